@@ -117,8 +117,17 @@ public:
         for (const auto& line : lines)
             if (line.words[0] == "group" && line.words.size() > 2)
                 allGroups().insert(upper(widen(line.words[2])));
+        Unplaced unplaced;
         for (std::size_t i = 0; i < tables.size(); ++i)
-            build(tables[i], features[i], lines, &errors);
+            build(tables[i], features[i], lines, &errors, unplaced);
+        for (const auto& [tag, number] : unplaced) {
+            bool somewhere = false;
+            for (const auto& t : tables)
+                somewhere = somewhere || t.tags_.count(tag) > 0;
+            if (!somewhere)
+                errors.push_back("line " + std::to_string(number) + ": no doctype defines tag " +
+                                 std::string(tag.begin(), tag.end()));
+        }
         std::sort(errors.begin(), errors.end());
         errors.erase(std::unique(errors.begin(), errors.end()), errors.end());
     }
@@ -126,16 +135,23 @@ public:
 private:
     using Groups = std::map<std::wstring, std::vector<std::wstring>>;
 
+    // Tags that attr or value lines named but a doctype did not define:
+    // fine when another doctype defines them, a typo otherwise.
+    using Unplaced = std::set<std::pair<std::wstring, int>>;
+
     static void build(DocTypeTable& table, const std::set<std::string>& features,
-                      const std::vector<Line>& lines, std::vector<std::string>* errors) {
+                      const std::vector<Line>& lines, std::vector<std::string>* errors, Unplaced& unplaced) {
         Groups groups;
         auto report = [&](const Line& line, const std::string& what) {
             if (errors)
                 errors->push_back("line " + std::to_string(line.number) + ": " + what);
         };
+        // Tags first, so that an attr or value line may stand anywhere.
+        for (int pass = 0; pass < 2; ++pass)
         for (const auto& line : lines) {
             const auto& w = line.words;
-            if (w[0] == "doctype")
+            bool firstPass = w[0] == "group" || w[0] == "tag";
+            if (w[0] == "doctype" || firstPass != (pass == 0))
                 continue;
             if (w.size() < 3) {
                 report(line, "too few words");
@@ -162,7 +178,7 @@ private:
                 for (auto& tagName : split(w[2], ',')) {
                     auto key = upper(widen(tagName));
                     if (w[0] == "attr" && !table.tags_.count(key)) {
-                        report(line, "attr for an undefined tag " + tagName);
+                        unplaced.insert({key, line.number});
                         continue;
                     }
                     auto& def = table.tags_[key];
@@ -190,7 +206,7 @@ private:
                     }
                     auto it = table.tags_.find(upper(widen(tagName)));
                     if (it == table.tags_.end()) {
-                        report(line, "value for an undefined tag " + tagName);
+                        unplaced.insert({upper(widen(tagName)), line.number});
                         continue;
                     }
                     it->second.values[attr].insert(values.begin(), values.end());
