@@ -54,7 +54,8 @@ JspEvidence evidenceOf(int kind) {
     default:
         break;
     }
-    if (kind == JSP_SCRIPTLET || (kind >= JSP_PAGE_DIRECTIVE && kind <= CUSTOM_TAG_3))
+    // 115: the other JSP actions (jsp:text, jsp:body...) of the model.
+    if (kind == JSP_SCRIPTLET || kind == 115 || (kind >= JSP_PAGE_DIRECTIVE && kind <= CUSTOM_TAG_3))
         return JspEvidence::New;
     return JspEvidence::None;
 }
