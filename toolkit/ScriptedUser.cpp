@@ -274,7 +274,8 @@ void ScriptedUser::runModal(CDialog& dialog) {
         }
         collectProblems();
         transcript_.push_back("did: " + a.source);
-        if (a.verb == "ok" && !dialog.isEnded() && !failed()) {
+        bool refused = a.verb == "ok" ? !dialog.isEnded() : a.verb == "tab" && tabRefused_;
+        if (refused && !failed()) {
             Refusal r{a.source, {}};
             for (size_t i = boxesBefore; i < boxes_.size(); ++i)
                 r.messages.push_back(boxes_[i].text);
@@ -361,7 +362,9 @@ std::string ScriptedUser::play(CDialog& dialog, const ScriptAction& a) {
             if (index < 0)
                 return "the sheet has no tab \"" + a.args[0] + "\"";
         }
-        return user::selectTab(*sheet, index);
+        std::string e = user::selectTab(*sheet, index);
+        tabRefused_ = e.empty() && sheet->GetActiveIndex() != index;
+        return e;
     }
     if (v == "timer") {
         if (a.args.empty())

@@ -52,7 +52,8 @@ public:
         int answer = 0;
         bool answeredByScript = false;
     };
-    /// An OK that left its dialog open, with the messages shown meanwhile.
+    /// An OK that left its dialog open (or a tab switch its page refused),
+    /// with the messages shown meanwhile.
     struct Refusal {
         std::string action;
         std::vector<CString> messages;
@@ -94,6 +95,7 @@ private:
     std::vector<std::string> transcript_;
     std::vector<UINT> help_;
     size_t problemsSeen_ = 0;
+    bool tabRefused_ = false;
 };
 
 }  // namespace zel

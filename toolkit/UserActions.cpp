@@ -203,8 +203,8 @@ std::string setDateTime(CWnd& control, const SYSTEMTIME& time, bool checked) {
 std::string selectTab(CPropertySheet& sheet, int index) {
     if (index < 0 || index >= sheet.GetPageCount())
         return "the sheet has no tab #" + std::to_string(index) + " (it has " + std::to_string(sheet.GetPageCount()) + ")";
-    if (!sheet.SetActivePage(index))
-        return "the page on show did not let go of the tab";
+    // A page that refuses to let go has told the user why; that is no error.
+    sheet.SetActivePage(index);
     return "";
 }
 

@@ -44,7 +44,8 @@ std::string doubleClick(CWnd& control, int index);
 std::string spin(CWnd& control, int delta);
 std::string setDateTime(CWnd& control, const SYSTEMTIME& time, bool checked = true);
 
-/// Shows tab index of a sheet (the page on show must let go).
+/// Shows tab index of a sheet, unless the page on show refuses to let go
+/// (it shows its message; the tab stays).
 std::string selectTab(CPropertySheet& sheet, int index);
 /// Presses the dialog's command button id (IDOK, IDCANCEL, ID_APPLY_NOW,
 /// ID_HELP): refused when the dialog has that button but it is disabled or
