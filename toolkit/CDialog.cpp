@@ -28,11 +28,11 @@ bool CDialog::buildWindow(CWnd* parent) {
     return true;
 }
 
-void CDialog::buildFromTemplate(const zel::res::DialogTemplate& t, CWnd* parent) {
+void CDialog::buildFromTemplate(const zel::res::DialogTemplate& t, CWnd* parent, bool forceChild) {
     CRect size = zel::dialogUnitsToPixels(0, 0, t.cx, t.cy);
-    bool child = (t.style & WS_CHILD) != 0;
-    createWindow(child ? parent : nullptr, child ? 0 : 0, L"#32770", t.caption, t.style | (child ? 0 : WS_VISIBLE),
-                 0, size);
+    bool child = forceChild || (t.style & WS_CHILD) != 0;
+    DWORD style = child ? (t.style & ~(WS_POPUP | WS_CAPTION | WS_SYSMENU)) | WS_CHILD : t.style | WS_VISIBLE;
+    createWindow(child ? parent : nullptr, 0, L"#32770", t.caption, style, 0, size);
     if (!child) {
         SetOwner(parent);
         CenterWindow();

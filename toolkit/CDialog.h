@@ -74,8 +74,9 @@ protected:
     /// Makes the window and its controls from the template; false when the
     /// template is missing. Windows without a template build their own.
     virtual bool buildWindow(CWnd* parent);
-    /// Builds the window from t, a child of parent when t says WS_CHILD.
-    void buildFromTemplate(const zel::res::DialogTemplate& t, CWnd* parent);
+    /// Builds the window from t: a child of parent when t says WS_CHILD or
+    /// forceChild is set, else a top-level window owned by parent.
+    void buildFromTemplate(const zel::res::DialogTemplate& t, CWnd* parent, bool forceChild = false);
     bool OnUnhandledMessage(const Message& m) override;
     /// Gives the focus to the first enabled, visible tab stop.
     void focusFirstControl();
