@@ -296,6 +296,13 @@ bool DocTypeTable::isBlockOnly(std::wstring_view tagName) const {
     return blockOnly_.count(upper(tagName)) > 0;
 }
 
+std::vector<std::wstring> DocTypeTable::tagNames() const {
+    std::vector<std::wstring> names;
+    for (const auto& [name, def] : tags_)
+        names.push_back(name);
+    return names;
+}
+
 std::vector<std::wstring> DocTypeTable::attrNames(std::wstring_view tagName) const {
     const TagDef* def = tag(tagName);
     return def ? def->attrs : std::vector<std::wstring>{};

@@ -37,6 +37,8 @@ public:
     bool definesValue(std::wstring_view tag, std::wstring_view attr, std::wstring_view value) const;
     /// A container whose content must be blocks (no text or inline elements).
     bool isBlockOnly(std::wstring_view tag) const;
+    /// Every tag the type defines, upper-case, sorted.
+    std::vector<std::wstring> tagNames() const;
     /// The attributes of the tag in the order of the data file.
     std::vector<std::wstring> attrNames(std::wstring_view tag) const;
 

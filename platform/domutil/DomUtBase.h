@@ -68,6 +68,25 @@ public:
     /// node as written.
     Node* copyNode(Node* node, bool deep, Node* unused1 = nullptr, Node* unused2 = nullptr) const;
 
+    // --- The nest of style elements around a selection ---
+    /// node (when an element) and its ancestors whose kind is one of kinds,
+    /// innermost first.
+    int getAllParentElementEx(std::vector<Element*>& result, Node* node, const std::vector<int>& kinds,
+                              bool flag) const;
+    /// el (new) takes node's content and becomes its only child.
+    bool insertUnder(Node* node, Element* el) const;
+    /// el (new) takes node's place and encloses it; returns el.
+    Element* insertParent(Node* node, Element* el) const;
+    Element* insertParent(Node* node, int kind, bool flag) const;
+    /// Where an element of the (text-level) kind can go for node: node itself
+    /// when it is a text or a text-level element that its parent lets hold
+    /// one (the new element encloses it), or an element whose content may be
+    /// text-level (the new element goes under it); null when neither.
+    Node* getCanContainNode(Node* node, int kind, bool flag1, bool flag2) const;
+    /// Unwraps the element of the kind at or above node; false when none.
+    bool deleteElement(Node* node, int kind, bool flag) const;
+    bool removeElement(Node* node, int kind, bool flag1, bool flag2) const;
+
     // --- Queries ---
     /// Appends the elements of the kind(s) under root (the document when
     /// null) in document order; returns how many.

@@ -14,13 +14,13 @@ TEST(DocTypeData, ParsesWithoutErrors) {
     EXPECT_FALSE(host::docTypeTable(DocTypeId::Html401Strict).isXml());
 }
 
+// A misspelt tag in the data would define nothing the pages ask for.
 TEST(DocTypeData, EveryTableTagIsAKnownHtmlName) {
     for (int id = 0; id <= static_cast<int>(DocTypeId::MobileEzweb); ++id) {
         const auto& table = host::docTypeTable(static_cast<DocTypeId>(id));
-        for (int kind = 1; kind < 160; ++kind) {
-            auto name = host::htmlTagName(kind);
-            if (!name.empty())
-                EXPECT_EQ(host::htmlKindOf(name), kind);
+        for (const auto& tag : table.tagNames()) {
+            bool rubyContainer = tag == L"RBC" || tag == L"RTC";  // XHTML 1.1 only, no kind of their own
+            EXPECT_TRUE(rubyContainer || host::htmlKindOf(tag) > 0) << std::string(tag.begin(), tag.end());
         }
         EXPECT_TRUE(table.definesTag(L"html")) << id;
         EXPECT_TRUE(table.definesTag(L"BODY")) << id;

@@ -125,16 +125,17 @@ TEST(eDomContent, ReplaceChildTextRoundTripsTheSourceForm) {
     EXPECT_EQ(page.save(), replaced(page.original, "a &amp; b", "c &amp; d"));
 }
 
-// A typed text can never end or open a tag.
+// A typed text can never end or open a tag: reloading the saved page finds
+// the same elements, with the typed text as their text.
 TEST(eDomContent, ReplaceChildTextCannotEndTheElement) {
     struct Case {
         const char* tag;
         const wchar_t* typed;
-        const char* written;
     } cases[] = {
-        {"textarea", L"x</textarea><script>alert(1)</script>", "x&lt;/textarea>&lt;script>alert(1)&lt;/script>"},
-        {"option", L"a < b", "a < b"},
-        {"title", L"<!-- no", "&lt;!-- no"},
+        {"textarea", L"x</textarea><script>alert(1)</script>"},
+        {"option", L"a < b"},
+        {"title", L"<!-- no"},
+        {"option", L"</option></select><select>"},
     };
     for (const auto& c : cases) {
         std::string tag = c.tag;
@@ -143,12 +144,11 @@ TEST(eDomContent, ReplaceChildTextCannotEndTheElement) {
         Element* el = page.nth(zeltest::widen(tag));
         ASSERT_NE(el, nullptr) << tag;
         EXPECT_TRUE(eDom::ReplaceChildText(el, c.typed));
-        std::string saved = page.save();
-        EXPECT_NE(saved.find("<" + tag + " id=x>" + c.written + "</" + tag + ">"), std::string::npos)
-            << tag << "\n" << saved;
-        // Loading the saved page again finds the same element with the text.
-        Page again(saved);
-        EXPECT_EQ(again.nth(zeltest::widen(tag))->getText(), std::wstring(c.typed)) << tag;
+        Page again(page.save());
+        EXPECT_EQ(again.nth(zeltest::widen(tag))->getText(), std::wstring(c.typed)) << tag << "\n" << again.original;
+        EXPECT_EQ(again.nth(L"script"), nullptr) << again.original;
+        EXPECT_EQ(again.nth(L"select", 1), nullptr) << again.original;
+        EXPECT_EQ(again.nth(L"textarea", 1), nullptr) << again.original;
     }
 }
 

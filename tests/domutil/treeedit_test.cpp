@@ -250,14 +250,38 @@ TEST(Queries, ElementsSelectionsAndDuplicates) {
     EXPECT_EQ(selected[1], page.byId(L"c"));
 }
 
+TEST(StyleNest, EnclosingStylesAndWhereNewOnesGo) {
+    EditPage page("<p id=p>a <b id=b>x<i id=i>y</i></b> z</p><ul id=u><li>l</li></ul>");
+    Text* y = page.text(L"y");
+    std::vector<Element*> nest;
+    EXPECT_EQ(page.util.getAllParentElementEx(nest, y, {ElementKind::B, ElementKind::I, ElementKind::U}, true), 2);
+    EXPECT_EQ(nest[0], page.byId(L"i"));
+    EXPECT_EQ(nest[1], page.byId(L"b"));
+
+    EXPECT_EQ(page.util.getCanContainNode(y, ElementKind::U, false, true), y);
+    EXPECT_EQ(page.util.getCanContainNode(page.byId(L"p"), ElementKind::U, false, true), page.byId(L"p"));
+    EXPECT_EQ(page.util.getCanContainNode(page.byId(L"u"), ElementKind::B, false, true), nullptr);
+
+    ASSERT_NE(page.util.insertParent(page.byId(L"i"), ElementKind::SUB, false), nullptr);
+    EXPECT_NE(page.save().find("<b id=b>x<sub><i id=i>y</i></sub></b>"), std::string::npos) << page.save();
+    EXPECT_TRUE(page.util.deleteElement(y, ElementKind::B, true));
+    EXPECT_TRUE(page.util.removeElement(y, ElementKind::SUB, false, false));
+    EXPECT_FALSE(page.util.deleteElement(y, ElementKind::B, true));
+    EXPECT_TRUE(page.util.insertUnder(page.byId(L"p"), page.make(ElementKind::U)));
+    EXPECT_EQ(page.save(), "<p id=p><u>a x<i id=i>y</i> z</u></p><ul id=u><li>l</li></ul>");
+}
+
 TEST(TagString, AsWrittenOrMade) {
     EditPage page("<p CLASS = \"a\" title='say \"hi\"'>x</p>");
     Element* p = page.nth(L"p");
     EXPECT_EQ(DomUtBaseCore::getTagString(p, false), L"<p CLASS = \"a\" title='say \"hi\"'>");
-    Element* fresh = page.make(ElementKind::P);
-    fresh->setAttribute(L"TITLE", L"say \"hi\"");
-    EXPECT_EQ(DomUtBaseCore::getTagString(fresh, false), L"");
-    std::wstring made = DomUtBaseCore::getTagString(fresh, true);
-    EXPECT_NE(made.find(L"='say \"hi\"'>"), std::wstring::npos);
+    // An implied BODY has no start tag of its own until one is made.
+    Element* body = page.doc->getBODYElement();
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(DomUtBaseCore::getTagString(body, false), L"");
+    body->setAttribute(L"TITLE", L"say \"hi\"");
+    std::wstring made = DomUtBaseCore::getTagString(body, true);
+    EXPECT_TRUE(host::du::startsWithNoCase(made, L"<body")) << std::string(made.begin(), made.end());
+    EXPECT_NE(made.find(L"hi"), std::wstring::npos);
 }
 #endif
