@@ -1,0 +1,22 @@
+#pragma once
+// Everything a dialog page needs from the toolkit, in one include.
+
+#include "toolkit/CButton.h"
+#include "toolkit/CComboBox.h"
+#include "toolkit/CDateTimeCtrl.h"
+#include "toolkit/CDialog.h"
+#include "toolkit/CEdit.h"
+#include "toolkit/CFileDialog.h"
+#include "toolkit/CListBox.h"
+#include "toolkit/CListCtrl.h"
+#include "toolkit/CPropertyPage.h"
+#include "toolkit/CPropertySheet.h"
+#include "toolkit/CSpinButtonCtrl.h"
+#include "toolkit/CStatic.h"
+#include "toolkit/CString.h"
+#include "toolkit/CTabCtrl.h"
+#include "toolkit/CWnd.h"
+#include "toolkit/DataExchange.h"
+#include "toolkit/Images.h"
+#include "toolkit/MessageBox.h"
+#include "toolkit/ModalDriver.h"
