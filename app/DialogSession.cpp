@@ -60,6 +60,13 @@ bool readFile(const std::string& path, std::string& bytes) {
 }
 
 bool takeSessionArgs(std::vector<std::string>& args, SessionArgs& out, std::string& error) {
+    // The host's settings flags, and whether each takes a value. Only these
+    // go to the settings: the commands have flags of their own (edit's --set).
+    static const std::pair<const char*, bool> kSettingsFlags[] = {
+        {"--settings", true}, {"--mode", true},       {"--jsp", true},         {"--jsp-version", true},
+        {"--ezweb", false},   {"--alternate", false}, {"--mobile-web", false},
+    };
+    std::vector<std::string> settingsArgs;
     std::vector<std::string> rest;
     bool haveAt = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -73,7 +80,19 @@ bool takeSessionArgs(std::vector<std::string>& args, SessionArgs& out, std::stri
             return true;
         };
         std::string v;
-        if (a == "--at" || a == "--select") {
+        std::string flag = a.substr(0, a.find('='));
+        const std::pair<const char*, bool>* setting = nullptr;
+        for (const auto& s : kSettingsFlags)
+            if (flag == s.first)
+                setting = &s;
+        if (setting) {
+            settingsArgs.push_back(a);
+            if (setting->second && flag == a) {
+                if (!value(v))
+                    return false;
+                settingsArgs.push_back(v);
+            }
+        } else if (a == "--at" || a == "--select") {
             if (haveAt) {
                 error = "give one selection (--at or --select)";
                 return false;
@@ -93,22 +112,21 @@ bool takeSessionArgs(std::vector<std::string>& args, SessionArgs& out, std::stri
             // Host options go to the settings as their --set KEY=VALUE.
             if (!value(v))
                 return false;
-            rest.push_back("--set");
-            rest.push_back(v);
+            settingsArgs.push_back("--set");
+            settingsArgs.push_back(v);
+        } else if (out.page.empty() && a.rfind("-", 0) != 0) {
+            out.page = a;
         } else {
             rest.push_back(a);
         }
     }
-    if (!host::applySettingsFlags(rest, out.settings, &error))
+    if (!host::applySettingsFlags(settingsArgs, out.settings, &error))
         return false;
-    args.clear();
-    for (std::string& a : rest) {
-        if (out.page.empty() && a.rfind("--", 0) != 0) {
-            out.page = a;
-            continue;
-        }
-        args.push_back(a);
+    if (!settingsArgs.empty()) {
+        error = "unknown argument '" + settingsArgs.front() + "'";
+        return false;
     }
+    args = rest;
     if (out.page.empty()) {
         error = "no page given";
         return false;

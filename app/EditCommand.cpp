@@ -7,7 +7,7 @@
 //   --choose ID=TEXT  --choose ID=#INDEX  --click ID  --answer yes|no|ok|cancel
 //   --file PATH  --script FILE (one scripted action per line)
 // IDs are numbers or named constants (IDC_...). --changes prints what
-// changed in the page.
+// changed in the page; --trace prints what the scripted user did.
 
 #include <cstdio>
 
@@ -46,6 +46,7 @@ struct EditArgs {
     std::vector<std::string> actions;  ///< scripted lines, in order
     std::string out;
     bool changes = false;
+    bool trace = false;
     bool finished = false;  ///< --ok or --cancel given (or in a script)
 };
 
@@ -79,6 +80,8 @@ bool takeEditArgs(const std::vector<std::string>& args, EditArgs& out, std::stri
             out.finished = true;
         } else if (a == "--changes") {
             out.changes = true;
+        } else if (a == "--trace") {
+            out.trace = true;
         } else if (a == "-o" || a == "--output") {
             if (!value())
                 return false;
@@ -153,6 +156,9 @@ int run(const std::vector<std::string>& argv) {
     }
     dialog.closeBook(std::move(book));
 
+    if (edit.trace)
+        for (const std::string& line : user.transcript())
+            std::fprintf(stderr, "%s\n", line.c_str());
     for (const std::string& e : user.errors())
         std::fprintf(stderr, "zelattr edit: %s\n", e.c_str());
     if (user.failed())
