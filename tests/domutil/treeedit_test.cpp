@@ -1,4 +1,3 @@
-#if __has_include("host/dom/PageIO.h")
 #include <gtest/gtest.h>
 
 #include "host/domutil/DocumentContext.h"
@@ -284,4 +283,3 @@ TEST(TagString, AsWrittenOrMade) {
     EXPECT_TRUE(host::du::startsWithNoCase(made, L"<body")) << std::string(made.begin(), made.end());
     EXPECT_NE(made.find(L"hi"), std::wstring::npos);
 }
-#endif
