@@ -1,4 +1,3 @@
-#if __has_include("host/dom/PageIO.h")
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -119,4 +118,3 @@ TEST(Targets, FrameNamesOnceInOrder) {
     EXPECT_FALSE(inline_.hasFrames());
     EXPECT_EQ(inline_.getNames().size(), 1u);
 }
-#endif
