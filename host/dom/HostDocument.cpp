@@ -100,12 +100,18 @@ bool within(const NodeCore* n, const NodeCore* root) {
 
 }  // namespace
 
-void HostDocument::appendParsed(NodeCore* parent, NodeCore* child) { linkRaw(parent, child, nullptr); }
+// Parsing changes the tree's shape too: the HTML/HEAD/BODY lookups asked
+// while parsing must not be answered from then on.
+void HostDocument::appendParsed(NodeCore* parent, NodeCore* child) {
+    linkRaw(parent, child, nullptr);
+    ++generation_;
+}
 
 void HostDocument::moveParsed(NodeCore* child, NodeCore* parent, NodeCore* before) {
     if (child->parent)
         unlinkRaw(child);
     linkRaw(parent, child, before);
+    ++generation_;
 }
 
 void HostDocument::destroy(NodeCore* root) {
