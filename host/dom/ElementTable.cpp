@@ -97,6 +97,7 @@ struct Tables {
     std::vector<std::string> lowerNames;
     std::unordered_map<std::string_view, const TagInfo*> byName;
     std::unordered_map<int, const TagInfo*> byKind;
+    unsigned propsByKind[K::UNKNOWN + 1] = {};
 
     Tables() {
         for (const TagInfo& t : kTags)
@@ -115,6 +116,8 @@ struct Tables {
         for (std::size_t i = 0; i < all.size(); ++i) {
             byName.emplace(lowerNames[i], &all[i]);
             byKind.emplace(all[i].kind, &all[i]);  // first name of a kind wins
+            if (all[i].kind >= 0 && all[i].kind <= K::UNKNOWN && !propsByKind[all[i].kind])
+                propsByKind[all[i].kind] = all[i].props;
         }
     }
 };
@@ -146,8 +149,7 @@ const TagInfo* findKind(int kind) {
 }
 
 unsigned tagProps(int kind) {
-    const TagInfo* t = findKind(kind);
-    return t ? t->props : 0;
+    return kind >= 0 && kind <= K::UNKNOWN ? tables().propsByKind[kind] : 0;
 }
 
 }  // namespace host

@@ -100,9 +100,13 @@ bool within(const NodeCore* n, const NodeCore* root) {
 
 }  // namespace
 
-void HostDocument::appendParsed(NodeCore* parent, NodeCore* child) { linkRaw(parent, child, nullptr); }
+void HostDocument::appendParsed(NodeCore* parent, NodeCore* child) {
+    linkRaw(parent, child, nullptr);
+    ++generation_;
+}
 
 void HostDocument::moveParsed(NodeCore* child, NodeCore* parent, NodeCore* before) {
+    ++generation_;
     if (child->parent)
         unlinkRaw(child);
     linkRaw(parent, child, before);
