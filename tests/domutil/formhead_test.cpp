@@ -116,7 +116,7 @@ TEST(ValidId, Identifiers) {
         const wchar_t* text;
         bool valid;
     } cases[] = {{L"a", true}, {L"top-1", true}, {L"x_y:z.w", true}, {L"名前", true}, {L"", false},
-                 {L"1abc", false}, {L"a b", false}, {L"a\"b", false}, {L"#x", false}};
+                 {L"1abc", false}, {L"a b", false}, {L"a\"b", false}, {L"#x", false}, {L"a\u3000b", false}};
     for (const auto& c : cases)
         EXPECT_EQ(zelIsValidID(c.text, 0, nullptr), c.valid) << std::wstring(c.text).size();
 }
