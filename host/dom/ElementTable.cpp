@@ -68,9 +68,10 @@ const TagInfo kTags[] = {
 
     // Server tags of the early JSP form and their tag-library forms.
     {"servlet", K::SERVLET, SV}, {"bean", K::BEAN, SV}, {"repeat", K::REPEAT, SV},
-    {"insert", K::INSERT, SV}, {"dbconnect", K::DB_CONNECT, SV}, {"dbquery", K::DB_QUERY, SV},
-    {"dbmodify", K::DB_MODIFY, SV}, {"tsx:dbconnect", K::DB_CONNECT_2, J},
-    {"tsx:dbquery", K::DB_QUERY_2, J}, {"tsx:dbmodify", K::DB_MODIFY_2, J},
+    // The SQL of a query or modify tag is raw text: "a<b" is no tag there.
+    {"insert", K::INSERT, SV}, {"dbconnect", K::DB_CONNECT, SV}, {"dbquery", K::DB_QUERY, SV | R},
+    {"dbmodify", K::DB_MODIFY, SV | R}, {"tsx:dbconnect", K::DB_CONNECT_2, J},
+    {"tsx:dbquery", K::DB_QUERY_2, J | R}, {"tsx:dbmodify", K::DB_MODIFY_2, J | R},
     {"tsx:getProperty", K::TSX_GETPROPERTY, J}, {"tsx:repeat", K::TSX_REPEAT, J},
 
     // Dynamic (data-bound) elements.

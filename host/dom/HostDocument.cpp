@@ -275,8 +275,10 @@ Element* HostDocument::findStructural(int kind) const {
             continue;
         if (kind == K::BODY) {
             // A BODY inside NOFRAMES is not the page's body.
-            const NodeCore* p = n->parent;
-            if (!p || p->type != Node::ELEMENT_NODE || static_cast<const HostElement*>(p)->kind() != K::HTML)
+            bool inNoFrames = false;
+            for (const NodeCore* p = n->parent; p && p->type == Node::ELEMENT_NODE; p = p->parent)
+                inNoFrames = inNoFrames || static_cast<const HostElement*>(p)->kind() == K::NOFRAMES;
+            if (inNoFrames)
                 continue;
         }
         found = const_cast<HostElement*>(el);
