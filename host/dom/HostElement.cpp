@@ -451,6 +451,8 @@ std::string HostElement::quoteValue(const std::string& value, char preferred, bo
             esc += jsp ? "\\\"" : "&quot;";
         else if (jsp && c == '%' && i + 1 < value.size() && value[i + 1] == '>')
             esc += "%\\";
+        else if (jsp && c == '\\' && (i + 1 == value.size() || value[i + 1] == '"'))
+            esc += "\\\\";  // would escape the closing quote
         else
             esc.push_back(c);
     }
@@ -637,12 +639,8 @@ std::wstring HostElement::getStartSource() const {
 void HostElement::specifyTag() {
     if (!has(kImplied))
         return;
+    std::string name = nameBytes();  // the table's name in the page's case
     set(kImplied, false);
-    std::string name = nameBytes();  // computed while still implied-free: from the table
-    const TagInfo* t = findKind(kind_);
-    name = t ? t->name : name;
-    if (doc->upperCaseStyle() && doc->mode() == PageMode::Html)
-        name = uppered(name);
     set(kGenerated);
     ElementState& st = state();
     st.name = name;
