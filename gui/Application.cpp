@@ -1,0 +1,45 @@
+#include "gui/Application.h"
+
+#include <QApplication>
+#include <QStyleFactory>
+#include <cstdlib>
+
+#include "gui/DialogMetrics.h"
+
+namespace zel::gui {
+
+bool startApplication(bool offscreen, std::string& error) {
+    if (QCoreApplication* running = QCoreApplication::instance()) {
+        if (qobject_cast<QApplication*>(running))
+            return true;
+        error = "Qt is running without widgets";
+        return false;
+    }
+    if (offscreen) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    } else if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+               qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        // Qt would abort the process; say it instead.
+        error = "no display to show the dialog on (DISPLAY is not set); zelattr shot draws it to a file";
+        return false;
+    }
+    // Qt keeps argc by reference for the application's life: static.
+    static int argc = 1;
+    static char name[] = "zelattr";
+    static char* argv[] = {name, nullptr};
+    // The application lives as long as the process.
+    auto* app = new QApplication(argc, argv);
+    app->setQuitOnLastWindowClosed(false);
+    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
+        QApplication::setStyle(fusion);
+    QApplication::setFont(DialogMetrics::templateFont(nullptr));
+    return true;
+}
+
+}  // namespace zel::gui
+
+#if defined(__SANITIZE_ADDRESS__)
+// fontconfig keeps its configuration for the life of the process and frees
+// none of it at exit; LeakSanitizer would report that as this program's.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+#endif
