@@ -8,6 +8,24 @@
 
 namespace zel::gui {
 
+namespace {
+
+QtMessageHandler g_previousHandler = nullptr;
+
+/// Drops the warnings Qt gives about what an offscreen or bare session lacks
+/// (raising windows, a runtime directory): a user can do nothing about them.
+void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    static const char* const kNoise[] = {"This plugin does not support", "QStandardPaths: XDG_RUNTIME_DIR"};
+    if (type == QtWarningMsg)
+        for (const char* noise : kNoise)
+            if (message.startsWith(QLatin1String(noise)))
+                return;
+    if (g_previousHandler)
+        g_previousHandler(type, context, message);
+}
+
+}  // namespace
+
 bool startApplication(bool offscreen, std::string& error) {
     if (QCoreApplication* running = QCoreApplication::instance()) {
         if (qobject_cast<QApplication*>(running))
@@ -23,6 +41,7 @@ bool startApplication(bool offscreen, std::string& error) {
         error = "no display to show the dialog on (DISPLAY is not set); zelattr shot draws it to a file";
         return false;
     }
+    g_previousHandler = qInstallMessageHandler(quietHandler);
     // Qt keeps argc by reference for the application's life: static.
     static int argc = 1;
     static char name[] = "zelattr";
@@ -42,4 +61,5 @@ bool startApplication(bool offscreen, std::string& error) {
 // fontconfig keeps its configuration for the life of the process and frees
 // none of it at exit; LeakSanitizer would report that as this program's.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 #endif
