@@ -316,16 +316,6 @@ BOOL RowSheet::OnInitDialog() {
     return TRUE;
 }
 
-void RowSheet::placePages() {
-    CRect area;
-    GetTabControl()->GetWindowRect(&area);
-    ScreenToClient(&area);
-    GetTabControl()->AdjustRect(FALSE, &area);
-    for (int i = 0; i < GetPageCount(); ++i)
-        if (GetPage(i)->IsWindow())
-            GetPage(i)->MoveWindow(&area);
-}
-
 void RowSheet::switchRow(int row) {
     if (row == currentRow || row < 0 || row >= static_cast<int>(rows_.size()))
         return;
@@ -336,7 +326,6 @@ void RowSheet::switchRow(int row) {
         RemovePage(*it);
     currentRow = row;
     SetActivePage(0);
-    placePages();
 }
 
 }  // namespace guitest

@@ -143,8 +143,6 @@ public:
 
 private:
     std::vector<std::vector<CPropertyPage*>> rows_;
-    /// Puts every page with a window under the tabs.
-    void placePages();
 };
 
 }  // namespace guitest

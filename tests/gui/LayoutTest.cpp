@@ -77,3 +77,24 @@ TEST(Layout, ControlsSitAtTheirDialogUnits) {
         click(w->widgetForId(IDCANCEL));
     });
 }
+
+TEST(Layout, PagesMadeAfterTheLayoutMovedLieWhereTheFirstDoes) {
+    // The bar pushed the tabs down after the first page was made; the pages
+    // made later (another tab, another row) still go inside the tab pane.
+    RowSheet sheet;
+    QtDriver driver;
+    runUnder(driver, sheet, [&](CDialog& d) {
+        ModalWindow* w = driver.windowFor(sheet);
+        QRect first = w->widgetFor(sheet.name)->geometry();
+        EXPECT_GE(first.top(), w->widgetFor(sheet.bar)->geometry().bottom());
+        sheet.SetActivePage(1);  // as selectTab does
+        w->sync();
+        ASSERT_TRUE(w->widgetFor(sheet.list));
+        EXPECT_EQ(w->widgetFor(sheet.list)->geometry().topLeft(), first.topLeft());
+        sheet.switchRow(1);
+        w->sync();
+        ASSERT_TRUE(w->widgetFor(sheet.other));
+        EXPECT_EQ(w->widgetFor(sheet.other)->geometry().topLeft(), first.topLeft());
+        click(w->widgetForId(IDCANCEL));
+    });
+}
