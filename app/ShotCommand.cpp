@@ -135,9 +135,15 @@ int run(const std::vector<std::string>& argv) {
         std::fprintf(stderr, "zelattr shot: %s\n", e.c_str());
     if (user.failed())
         return kExitUsage;
+    if (!picture.sawDialog()) {
+        for (const auto& box : user.messageBoxes())
+            std::fprintf(stderr, "%s\n", box.text.toUtf8().c_str());
+        std::fprintf(stderr, "zelattr shot: the selection opens no dialog\n");
+        return kExitNoBook;
+    }
     if (!picture.save(shot.out, error)) {
         std::fprintf(stderr, "zelattr shot: %s\n", error.c_str());
-        return picture.taken() ? kExitFailure : kExitNoBook;
+        return kExitFailure;
     }
     return kExitOk;
 #endif

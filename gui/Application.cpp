@@ -40,6 +40,11 @@ bool startApplication(bool offscreen, std::string& error) {
         // Qt would abort the process; say it instead.
         error = "no display to show the dialog on (DISPLAY is not set); zelattr shot draws it to a file";
         return false;
+    } else if (QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+               platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) {
+        // Nobody could see the window or close it.
+        error = "QT_QPA_PLATFORM=" + platform.toStdString() + " shows no windows; zelattr shot draws the dialog to a file";
+        return false;
     }
     g_previousHandler = qInstallMessageHandler(quietHandler);
     // Qt keeps argc by reference for the application's life: static.

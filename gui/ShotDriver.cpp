@@ -21,6 +21,8 @@ void ShotDriver::runModal(CDialog& dialog) {
     // A message box or chooser that the script leaves unanswered is the last
     // thing the user sees: it is taken over the dialog that opened it.
     bool transient = dynamic_cast<CMessageBox*>(&dialog) || dynamic_cast<CFileDialog*>(&dialog);
+    if (!dynamic_cast<CMessageBox*>(&dialog))
+        sawDialog_ = true;
     if (transient && user_.pending() == 0 && !user_.failed())
         take();
     user_.runModal(dialog);

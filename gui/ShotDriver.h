@@ -26,6 +26,8 @@ public:
 
     /// Whether the picture has been taken.
     bool taken() const;
+    /// Whether any dialog other than a message box ran.
+    bool sawDialog() const { return sawDialog_; }
     int width() const;
     int height() const;
     /// Writes the picture as a PNG file, replacing path only once it is
@@ -37,6 +39,7 @@ private:
     void take();
 
     zel::ScriptedUser& user_;
+    bool sawDialog_ = false;
     struct Picture;
     std::unique_ptr<Picture> picture_;
 };
