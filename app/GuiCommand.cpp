@@ -39,7 +39,7 @@ int run(const std::vector<std::string>& argv) {
         return kExitUsage;
     }
     std::string out;
-    bool changes = false;
+    [[maybe_unused]] bool changes = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if ((args[i] == "-o" || args[i] == "--output") && i + 1 < args.size()) {
             out = args[++i];
