@@ -6,7 +6,8 @@
 
 #include "app/CommandTable.h"
 #include "app/DialogSession.h"
-#include "app/PageSaving.h"
+#include "app/ChangeList.h"
+#include "app/PageFile.h"
 
 #ifdef ZEL_HAVE_GUI
 #include "gui/Application.h"
