@@ -43,6 +43,19 @@ enum : int {
 
     // Mobile.
     BGSOUND = 156,
+
+    // Kinds of this document model for which the library has no page of its
+    // own (numbers the library never opens a page for).
+    RB = 100, RT = 101, RP = 102,  ///< the parts of a RUBY
+    SSI_OTHER = 110,               ///< #if, #elif, #else, #endif, #set, #printenv...
+    JSP_OTHER_ACTION = 115,        ///< jsp:text, jsp:attribute, jsp:body...
+
+    /// Other HTML elements the model knows by name: numbered from here in the
+    /// order of the element table (host/dom/ElementTable.cpp).
+    FIRST_EXTRA_HTML = 160,
+    /// An element whose tag name the model does not know (and every element
+    /// of a plain XML document).
+    UNKNOWN = 400,
 };
 
 }  // namespace ElementKind

@@ -1,0 +1,95 @@
+#include "framework/CZelLayerObjPropDlg.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "platform/adapter/CZelCoreAdapterIF.h"
+#include "platform/dom/ElementKind.h"
+#include "platform/domutil/CHisHTMLDocUtil.h"
+#include "resources/Resources.h"
+
+CZelLayerObjPropDlg::CZelLayerObjPropDlg(UINT caption, CZelCoreAdapterIF* adapter, eAttr::Ai::eBook* book,
+                                         Document* doc, Element* layer, CCSSDataManager* cssData,
+                                         const CRect* rect, int flag, CWnd* parent, int)
+    : CZelObjPropDlg(adapter, book, parent, caption) {
+    zelVfxInit(adapter, doc, layer, cssData, rect, flag);
+    AddPage(getLayerPage());
+    const CHisHTMLDocUtil* util = adapter ? adapter->getDocUtil() : nullptr;
+    if (!util || util->isTagDefined(ElementKind::SCRIPT))
+        AddPage(getSecondPage());
+}
+
+CZelLayerObjPropDlg::~CZelLayerObjPropDlg() {
+    if (IsWindow())
+        DestroyWindow();
+    RemovePage(getLayerPage());
+    RemovePage(getSecondPage());
+}
+
+BOOL CZelLayerObjPropDlg::OnInitDialog() {
+    BOOL result = CZelObjPropDlg::OnInitDialog();
+    if (!hasRows_)
+        return result;
+    zelVfxCreateData(nullptr);
+    // Both layer pages are shown once so that they exist and apply on OK.
+    SetActivePage(getLayerPage());
+    if (GetPageIndex(getSecondPage()) >= 0)
+        SetActivePage(getSecondPage());
+    zelVfpAutoSize();
+    disableLayerControls();
+    if (objectBar_.IsWindow())
+        objectBar_.ShowWindow(SW_HIDE);
+    const tagZelObjInfo& row = rows_[currentRow_];
+    if (row.startIndex >= 0 && row.startIndex < static_cast<int>(row.pages.size()))
+        SetActivePage(row.pages[row.startIndex].page.get());
+    return result;
+}
+
+void CZelLayerObjPropDlg::disableLayerControls() {
+    CPropertyPage* first = rows_.empty() || rows_[0].pages.empty() ? nullptr : rows_[0].pages[0].page.get();
+    if (!first)
+        return;
+    // The element page's first window must exist before its controls can go grey.
+    if (!first->IsWindow()) {
+        CPropertyPage* current = GetActivePage();
+        SetActivePage(first);
+        SetActivePage(current);
+    }
+    auto disable = [first](std::initializer_list<int> ids) {
+        for (int id : ids)
+            if (CWnd* control = first->GetDlgItem(id))
+                control->EnableWindow(FALSE);
+    };
+    auto has = [first](int id) { return first->GetDlgItem(id) != nullptr; };
+    // The place and size controls of the element pages, by which page it is.
+    if (has(20846))
+        disable({20846, 20845, 20833});
+    else if (has(20981))
+        disable({20981, 20982, 20983});
+    else if (has(20882))
+        disable({20882});
+    else {
+        disable({20808});
+        if (has(20809))
+            disable({20809, 20810});
+        else if (has(20962))
+            disable({20962, 20963});
+    }
+}
+
+void CZelLayerObjPropDlg::adjustLayout() {
+    // The bar is hidden: it takes no room.
+    layoutAround(CRect());
+}
+
+void CZelLayerObjPropDlg::getLargestPageSize(CSize& size) {
+    CZelObjPropDlg::getLargestPageSize(size);
+    for (CPropertyPage* page : {getLayerPage(), getSecondPage()}) {
+        const zel::res::DialogTemplate* t = page ? page->dialogTemplate() : nullptr;
+        if (!t)
+            continue;
+        CRect r = zel::dialogUnitsToPixels(0, 0, t->cx, t->cy);
+        size.cx = std::max<LONG>(size.cx, r.Width());
+        size.cy = std::max<LONG>(size.cy, r.Height());
+    }
+}

@@ -1,0 +1,231 @@
+#include "framework/PageDispatch.h"
+
+#include <array>
+#include <cwctype>
+
+#include "pages/html/UnknownPage.h"
+#include "platform/adapter/CZelCoreAdapterIF.h"
+#include "platform/dom/Element.h"
+#include "platform/dom/ElementKind.h"
+
+namespace eAttr::Ai {
+namespace {
+
+using namespace ElementKind;
+using PageFactory = std::unique_ptr<Page> (*)(const PageArgs&);
+
+// Constructor shapes of the logical pages.
+template <class P>
+std::unique_ptr<Page> withAdapter(const PageArgs& a) { return std::make_unique<P>(a.adapter); }
+template <class P>
+std::unique_ptr<Page> withServant(const PageArgs& a) { return std::make_unique<P>(a.adapter, a.servant); }
+template <class P>
+std::unique_ptr<Page> withFramesServant(const PageArgs& a) {
+    return std::make_unique<P>(a.adapter, a.frames, a.servant);
+}
+template <class P>
+std::unique_ptr<Page> withFramesServantPvc(const PageArgs& a) {
+    return std::make_unique<P>(a.adapter, a.frames, a.servant, a.pvc);
+}
+template <class P>
+std::unique_ptr<Page> withFormServant(const PageArgs& a) { return std::make_unique<P>(a.adapter, a.form, a.servant); }
+
+/// A logical page class: its name and how to make it. A null factory marks
+/// a family that is not built yet; UnknownPage stands in for it.
+struct PageClass {
+    const char* name;
+    PageFactory make;
+};
+
+constexpr PageClass kUnknown{"UnknownPage", withAdapter<UnknownPage>};
+
+struct DispatchRow {
+    std::array<int, 10> kinds;  // unused places are 0
+    PageClass page;
+};
+
+// clang-format off
+// ElementKind(s)                                          logical page
+const DispatchRow kDispatch[] = {
+    {{A, AREA},                                            {"LinkPage", nullptr}},          // adapter, frames, servant, pvc
+    {{ABBR, ACRONYM, CITE, CODE, DFN, EM, KBD, SAMP, STRONG, VAR},
+                                                           {"EmphasisPage", nullptr}},
+    {{ADDRESS, BLOCKQUOTE, H1, H2, H3, H4, H5, H6, P, PRE},{"ParagraphPage", nullptr}},
+    {{APPLET},                                             {"AppletPage", nullptr}},
+    {{B, BLINK, FONT, I, S, STRIKE, SUB, SUP, TT, U},      {"FontPage", nullptr}},
+    {{BASEFONT},                                           {"BasefontPage", nullptr}},
+    {{BDO},                                                {"BdoPage", nullptr}},
+    {{BIG, SMALL},                                         {"BigSmallPage", nullptr}},
+    {{BODY},                                               {"HeadPage", nullptr}},          // adapter, frames, servant
+    {{BR},                                                 {"BreakPage", nullptr}},
+    {{BUTTON},                                             {"ButtonPage", nullptr}},
+    {{CENTER, DIV},                                        {"DivPage", nullptr}},
+    {{DD, DL, DT},                                         {"DefListPage", nullptr}},
+    {{DEL, INS},                                           {"InsDelPage", nullptr}},
+    {{DIR, LI, MENU, OL, UL},                              {"ListPage", nullptr}},
+    {{EMBED},                                              {"EmbedPage", nullptr}},
+    {{FIELDSET},                                           {"FieldsetPage", nullptr}},
+    {{FORM},                                               {"FormPage", nullptr}},          // adapter, frames, servant
+    {{HR},                                                 {"HrPage", nullptr}},
+    {{IFRAME},                                             {"IframePage", nullptr}},
+    {{IMG},                                                {"ImgPage", nullptr}},
+    // INPUT: by its TYPE, kInputPages below.
+    {{ISINDEX},                                            {"IsindexPage", nullptr}},
+    {{LABEL},                                              {"LabelPage", nullptr}},
+    {{NOSCRIPT, SPAN},                                     {"SpanPage", nullptr}},
+    {{OBJECT},                                             {"ObjectPage", nullptr}},
+    {{Q},                                                  {"QPage", nullptr}},
+    {{SCRIPT},                                             {"ScriptPage", nullptr}},
+    {{SELECT},                                             {"SelectPage", nullptr}},
+    {{TABLE, TBODY, TD, TFOOT, TH, THEAD, TR},             {"TablePage", nullptr}},
+    {{TEXTAREA},                                           {"TextareaPage", nullptr}},
+    {{MARQUEE},                                            {"MarqueePage", nullptr}},
+    {{RUBY},                                               {"RubyPage", nullptr}},
+    {{SSI_CONFIG},                                         {"SsiConfigPage", nullptr}},
+    {{SSI_ECHO},                                           {"SsiEchoPage", nullptr}},
+    {{SSI_EXEC},                                           {"SsiExecPage", nullptr}},
+    {{SSI_FSIZE},                                          {"SsiFsizePage", nullptr}},
+    {{SSI_FLASTMOD},                                       {"SsiFlastmodPage", nullptr}},
+    {{SSI_INCLUDE},                                        {"SsiIncludePage", nullptr}},
+    // From here on the pages are constructed with the adapter alone.
+    {{JSP_PAGE_DIRECTIVE},                                 {"JspDPagePage", nullptr}},
+    {{JSP_INCLUDE_DIRECTIVE, JSP_INCLUDE_ACTION},          {"JIPVariant::EditPage", nullptr}},
+    {{JSP_TAGLIB_DIRECTIVE},                               {"JspDTaglibPage", nullptr}},
+    {{JSP_OTHER_DIRECTIVE},                                {"JspDirPage", nullptr}},
+    {{JSP_USEBEAN},                                        {"UseBeanPage", nullptr}},
+    {{JSP_SETPROPERTY},                                    {"JspSetPropPage", nullptr}},
+    {{JSP_GETPROPERTY},                                    {"JspGetPropPage", nullptr}},
+    {{JSP_FORWARD},                                        {"JspForwardPage", nullptr}},
+    {{JSP_PLUGIN},                                         {"JspPluginPage", nullptr}},
+    {{SERVLET},                                            {"ServletPage", nullptr}},
+    {{BEAN},                                               {"BeanPage", nullptr}},
+    {{REPEAT},                                             {"JspRepeatPage", nullptr}},
+    {{INSERT},                                             {"JspInsertPage", nullptr}},
+    {{DB_CONNECT, DB_CONNECT_2},                           {"JspDBConnectPage", nullptr}},
+    {{DB_QUERY, DB_QUERY_2},                               {"JspDBQueryPage", nullptr}},
+    {{DB_MODIFY, DB_MODIFY_2},                             {"JspDBModifyPage", nullptr}},
+    {{TSX_GETPROPERTY},                                    {"TsxGetPropPage", nullptr}},
+    {{TSX_REPEAT},                                         {"TsxRepeatPage", nullptr}},
+    {{CUSTOM_TAG, CUSTOM_TAG_2, CUSTOM_TAG_3},             {"CustomTagPage", nullptr}},
+    {{DYN_TEXT},                                           {"DynTextPage", nullptr}},
+    {{DYN_LOOP},                                           {"DynLoopPage", nullptr}},
+    {{DYN_PROPERTY},                                       {"DynPropPage", nullptr}},
+};
+
+// The page of kind 156 in the EZweb mode; outside it the kind has no page.
+constexpr PageClass kEzwebBgsound{"EzwebBgsoundPage", nullptr};
+
+// INPUT, by the TYPE attribute compared ignoring case. Any other value, or
+// no TYPE, makes a text field.
+struct InputRow {
+    const wchar_t* type;
+    PageClass page;
+};
+const InputRow kInputPages[] = {
+    {L"checkbox", {"CheckBoxPage", nullptr}},
+    {L"radio",    {"RadioButtonPage", nullptr}},   // adapter, form, servant
+    {L"submit",   {"PushButtonPage", nullptr}},
+    {L"reset",    {"PushButtonPage", nullptr}},
+    {L"image",    {"PushButtonPage", nullptr}},
+    {L"button",   {"PushButtonPage", nullptr}},
+    {L"file",     {"FileInputPage", nullptr}},
+};
+constexpr PageClass kTextField{"TextFieldPage", nullptr};
+
+// The books of freshly inserted elements edit only these kinds.
+struct NewElementRow {
+    NewElementBook book;
+    int kind;
+    PageClass page;
+};
+const NewElementRow kNewElementPages[] = {
+    {NewElementBook::Form,        FIELDSET, {"FieldsetPage", nullptr}},
+    {NewElementBook::Form,        LEGEND,   {"FieldsetPage", nullptr}},
+    {NewElementBook::Form,        SELECT,   {"SelectPage", nullptr}},
+    {NewElementBook::Form,        TEXTAREA, {"TextareaPage", nullptr}},
+    // Form, INPUT: by its TYPE, as in the dispatch.
+    {NewElementBook::Ruby,        RUBY,     {"RubyPage", nullptr}},
+    {NewElementBook::InlineFrame, IFRAME,   {"IframePage", nullptr}},
+};
+// clang-format on
+
+// Kinds above this one have no page of their own (but 156 in EZweb mode).
+constexpr int kLastDispatchedKind = DYN_PROPERTY;
+
+bool equalsNoCase(const std::wstring& a, const wchar_t* b) {
+    size_t i = 0;
+    for (; i < a.size() && b[i]; ++i)
+        if (std::towlower(a[i]) != std::towlower(b[i]))
+            return false;
+    return i == a.size() && !b[i];
+}
+
+const PageClass& inputPage(const std::wstring& type) {
+    for (const InputRow& row : kInputPages)
+        if (equalsNoCase(type, row.type))
+            return row.page;
+    return kTextField;
+}
+
+const PageClass& pageFor(int kind, const std::wstring& inputType, bool ezwebMode) {
+    if (ezwebMode && kind == BGSOUND)
+        return kEzwebBgsound;
+    if (kind == INPUT)
+        return inputPage(inputType);
+    if (kind <= 0 || kind > kLastDispatchedKind)
+        return kUnknown;
+    for (const DispatchRow& row : kDispatch)
+        for (int k : row.kinds)
+            if (k == kind)
+                return row.page;
+    return kUnknown;
+}
+
+std::unique_ptr<Page> makeBound(const PageClass& page, const PageArgs& args, const HTMLRange& range) {
+    std::unique_ptr<Page> made = (page.make ? page.make : kUnknown.make)(args);
+    if (made)
+        made->bind(range);
+    return made;
+}
+
+}  // namespace
+
+std::unique_ptr<Page> makeDispatchedPage(const PageArgs& args, const HTMLRange& range) {
+    Element* el = range.getTargetElement();
+    if (!el)
+        return nullptr;
+    bool ezweb = args.adapter && args.adapter->isEzwebMode(0);
+    int kind = el->getElementID();
+    std::wstring type = kind == INPUT ? el->getAttribute(L"TYPE") : std::wstring();
+    PageArgs plain = args;
+    plain.form = nullptr;  // only the new-control book hands a radio button its form
+    return makeBound(pageFor(kind, type, ezweb), plain, range);
+}
+
+std::unique_ptr<Page> makeNewElementPage(NewElementBook book, const PageArgs& args, const HTMLRange& range) {
+    Element* el = range.getTargetElement();
+    if (!el)
+        return nullptr;
+    int kind = el->getElementID();
+    const PageClass* page = nullptr;
+    if (book == NewElementBook::Form && kind == INPUT)
+        page = &inputPage(el->getAttribute(L"TYPE"));
+    for (const NewElementRow& row : kNewElementPages)
+        if (row.book == book && row.kind == kind)
+            page = &row.page;
+    // A new element is never shown as tag source: without its page there is
+    // nothing to edit it with.
+    if (!page || !page->make)
+        return nullptr;
+    std::unique_ptr<Page> made = page->make(args);
+    if (made)
+        made->bind(range);
+    return made;
+}
+
+const char* dispatchedPageName(int kind, const std::wstring& inputType, bool ezwebMode) {
+    const PageClass& page = pageFor(kind, inputType, ezwebMode);
+    return page.make ? page.name : kUnknown.name;
+}
+
+}  // namespace eAttr::Ai

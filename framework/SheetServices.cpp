@@ -1,0 +1,170 @@
+#include "framework/SheetServices.h"
+
+#include <cwctype>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/adapter/CDolDomUtilBase.h"
+#include "platform/adapter/CZelDllFunctionEngineer.h"
+#include "platform/adapter/HostEntryPoints.h"
+#include "platform/dom/Element.h"
+#include "platform/domutil/DomUtBase.h"
+#include "toolkit/CComboBox.h"
+#include "toolkit/CDialog.h"
+
+namespace zel::sheet {
+namespace {
+
+constexpr int kMaxDroppedPath = 2048;
+constexpr int kMaxLongPath = 1024;
+
+bool equalsNoCase(const std::wstring& a, const wchar_t* b) {
+    size_t i = 0;
+    for (; i < a.size() && b[i]; ++i)
+        if (std::towlower(a[i]) != std::towlower(b[i]))
+            return false;
+    return i == a.size() && !b[i];
+}
+
+}  // namespace
+
+int runElementButton(Element* el, CZelCoreAdapterIF* adapter, CWnd* parent, int which) {
+    if (!el || !adapter)
+        return 2;
+    if (which == 0)
+        return CDolDomUtilBase::OpenAdvancedPropPage(el, adapter, parent);
+    CZelDllFunctionEngineer* registry = CZelDllFunctionEngineer::getInstance();
+    auto* entry = registry ? registry->GetDialogAddr<HostEntry::ElementDialog>(HostEntry::kElementDialog) : nullptr;
+    if (!entry)
+        return 2;
+    std::unique_ptr<CDialog> dialog = (*entry)(adapter, el, parent);
+    if (!dialog)
+        return 2;
+    return static_cast<int>(dialog->DoModal());
+}
+
+void showControl(CWnd* control, bool flag) {
+    if (!control)
+        return;
+    if (flag) {
+        control->ShowWindow(SW_SHOW);
+        control->EnableWindow(TRUE);
+    } else {
+        control->EnableWindow(FALSE);
+        control->ShowWindow(SW_HIDE);
+    }
+}
+
+void readDroppedFile(HDROP drop, CString& text) {
+    if (DragQueryFile(drop, 0xFFFFFFFF, nullptr, 0) != 1)
+        return;
+    wchar_t buffer[kMaxDroppedPath + 1] = {};
+    DragQueryFile(drop, 0, buffer, kMaxDroppedPath + 1);
+    text = buffer;
+    text = getShortCutFileName(text);
+    if (text.IsEmpty() || !urlScheme(text).IsEmpty())
+        return;
+    toLongPath(text);
+    CString url = cat_file_colon(text);
+    if (!url.IsEmpty())
+        text = url;
+}
+
+void toLongPath(CString& text) {
+    // Paths here have no short forms; only the length limit applies.
+    if (text.GetLength() > kMaxLongPath)
+        text.Truncate(kMaxLongPath);
+}
+
+int normalizeFilePath(CString& text) {
+    toLongPath(text);
+    text = conv_std_path(cat_file_colon(text));
+    return 1;
+}
+
+int alignIndex(const Element* el, int mode) {
+    struct Value {
+        const wchar_t* text;
+        int index[3];  // by mode 1, 2, 3
+    };
+    static const Value kValues[] = {
+        {L"left", {1, -1, 4}},   {L"center", {2, -1, 2}}, {L"right", {3, -1, 5}},
+        {L"top", {-1, 1, 1}},    {L"middle", {-1, 2, -1}}, {L"bottom", {-1, 3, 3}},
+    };
+    if (!el || mode < 1 || mode > 3)
+        return 0;
+    std::wstring align = el->getAttribute(L"ALIGN");
+    for (const Value& v : kValues)
+        if (equalsNoCase(align, v.text))
+            return v.index[mode - 1];
+    return 0;
+}
+
+int fillAttrValues(DomUtBase* util, const std::vector<std::wstring>& names, const std::vector<int>& kinds,
+                   CComboBox* combo, bool reset, int flags) {
+    if (reset && combo)
+        combo->ResetContent();
+    if (!util)
+        return 0;
+    std::vector<Element*> elements;
+    if (!kinds.empty()) {
+        util->getElementByTagIdEx(elements, kinds, true, nullptr);
+    } else {
+        for (const std::wstring& name : names)
+            util->getElementByAttributrName(elements, name, nullptr);
+    }
+    if (combo) {
+        for (Element* el : elements) {
+            for (const std::wstring& name : names) {
+                std::wstring value = el->getAttribute(name);
+                if (value.empty())
+                    continue;
+                if ((flags & 1) && combo->FindStringExact(-1, value.c_str()) >= 0)
+                    continue;
+                combo->AddString(value.c_str());
+            }
+        }
+    }
+    return static_cast<int>(elements.size());
+}
+
+CString getShortCutFileName(const CString& path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path p(path.str());
+    if (!fs::is_symlink(p, ec))
+        return path;
+    fs::path target = fs::read_symlink(p, ec);
+    if (ec)
+        return path;
+    if (target.is_relative())
+        target = p.parent_path() / target;
+    return CString(target.lexically_normal().wstring());
+}
+
+CString urlScheme(const CString& text) {
+    const std::wstring& s = text.str();
+    size_t colon = s.find(L':');
+    // A scheme is letters (then letters, digits, + - .) before the colon;
+    // one letter alone is a drive, not a scheme.
+    if (colon == std::wstring::npos || colon < 2 || !std::iswalpha(s[0]))
+        return CString();
+    for (size_t i = 1; i < colon; ++i)
+        if (!(std::iswalnum(s[i]) || s[i] == L'+' || s[i] == L'-' || s[i] == L'.'))
+            return CString();
+    return CString(s.substr(0, colon));
+}
+
+CString cat_file_colon(const CString& path) {
+    if (path.IsEmpty() || path[0] != L'/')
+        return path;
+    return L"file://" + path;
+}
+
+CString conv_std_path(const CString& path) {
+    CString out = path;
+    out.Replace(L'\\', L'/');
+    return out;
+}
+
+}  // namespace zel::sheet

@@ -1,0 +1,341 @@
+#include "host/dom/HostDocument.h"
+
+#include <algorithm>
+
+#include "host/dom/ElementTable.h"
+#include "host/dom/Entities.h"
+#include "host/dom/NodeSource.h"
+#include "host/dom/PageParser.h"
+#include "platform/dom/ElementKind.h"
+
+namespace host {
+
+namespace K = ElementKind;
+
+HostDocument* hostDocument(Node* n) {
+    NodeCore* c = core(n);
+    return c ? c->doc : nullptr;
+}
+
+HostDocument::HostDocument(PageMode mode, std::string bytes)
+    : mode_(mode), original_(std::move(bytes)), encoding_(Encoding::utf8()) {
+    doc = this;
+    type = Node::DOCUMENT_NODE;
+    wellFormed_ = mode == PageMode::Xhtml;
+}
+
+HostDocument::~HostDocument() {
+    // Iteratively: a page may nest elements deeper than the stack allows.
+    while (first)
+        destroy(first);
+    std::vector<NodeCore*> loose(detached_.begin(), detached_.end());
+    detached_.clear();
+    for (NodeCore* n : loose)
+        destroy(n);
+}
+
+uint32_t HostDocument::appendExtra(std::string_view bytes) {
+    auto at = static_cast<uint32_t>(extra_.size());
+    extra_.append(bytes);
+    return at;
+}
+
+// ---- node factory -----------------------------------------------------------
+
+HostElement* HostDocument::newElement(int kind, ElementSyntax syntax) { return new HostElement(this, kind, syntax); }
+HostText* HostDocument::newText() { return new HostText(this); }
+HostCData* HostDocument::newCData(LeafSyntax s) { return new HostCData(this, s); }
+HostComment* HostDocument::newComment(LeafSyntax s) { return new HostComment(this, s); }
+HostPI* HostDocument::newPI(LeafSyntax s) { return new HostPI(this, s); }
+HostDoctype* HostDocument::newDoctype() { return new HostDoctype(this); }
+
+namespace {
+
+void linkRaw(NodeCore* parent, NodeCore* c, NodeCore* before) {
+    c->parent = parent;
+    if (!before) {
+        NodeCore* last = parent->lastChild();
+        if (!last) {
+            parent->first = c;
+            c->prev = c;
+        } else {
+            last->next = c;
+            c->prev = last;
+            parent->first->prev = c;
+        }
+        c->next = nullptr;
+        return;
+    }
+    c->next = before;
+    c->prev = before->prev;
+    if (parent->first == before)
+        parent->first = c;
+    else
+        before->prev->next = c;
+    before->prev = c;
+}
+
+void unlinkRaw(NodeCore* c) {
+    NodeCore* p = c->parent;
+    if (p->first == c) {
+        p->first = c->next;
+        if (c->next)
+            c->next->prev = c->prev;
+    } else {
+        c->prev->next = c->next;
+        if (c->next)
+            c->next->prev = c->prev;
+        else
+            p->first->prev = c->prev;
+    }
+    c->parent = c->next = c->prev = nullptr;
+}
+
+bool within(const NodeCore* n, const NodeCore* root) {
+    for (; n; n = n->parent)
+        if (n == root)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+void HostDocument::appendParsed(NodeCore* parent, NodeCore* child) { linkRaw(parent, child, nullptr); }
+
+void HostDocument::moveParsed(NodeCore* child, NodeCore* parent, NodeCore* before) {
+    if (child->parent)
+        unlinkRaw(child);
+    linkRaw(parent, child, before);
+}
+
+void HostDocument::destroy(NodeCore* root) {
+    if (root->parent)
+        unlinkRaw(root);
+    detached_.erase(root);
+    NodeCore* n = root;
+    for (;;) {
+        while (n->first)
+            n = n->first;
+        if (cursorNode_ == n->node())
+            cursorNode_ = nullptr;
+        if (n == root) {
+            if (n != this)
+                delete n->node();
+            return;
+        }
+        NodeCore* p = n->parent;
+        p->first = n->next;
+        if (p->first)
+            p->first->prev = n->prev;
+        delete n->node();
+        n = p->first ? p->first : p;
+    }
+}
+
+// ---- tree edits ---------------------------------------------------------------
+
+Node* HostDocument::link(NodeCore* parent, Node* child, NodeCore* before) {
+    NodeCore* c = core(child);
+    if (!c || c->doc != this || c == this || c == parent)
+        return nullptr;
+    if (parent->type != Node::ELEMENT_NODE && parent->type != Node::DOCUMENT_NODE)
+        return nullptr;
+    if (before == c)
+        return child;
+    if (within(parent, c))
+        return nullptr;  // would become its own ancestor
+    if (before && before->parent != parent)
+        return nullptr;
+    if (c->parent) {
+        dropPrologue(c);
+        unlinkRaw(c);
+    } else {
+        detached_.erase(c);
+    }
+    c->set(kDetached, false);
+    linkRaw(parent, c, before);
+    ++generation_;
+    parent->set(kModifiedFlag);
+    record({DocumentChange::InsertNode, describeNode(c), {}, {}, describeNode(parent)});
+    return child;
+}
+
+Node* HostDocument::unlink(NodeCore* parent, Node* child) {
+    NodeCore* c = core(child);
+    if (!c || c->parent != parent)
+        return nullptr;
+    record({DocumentChange::RemoveNode, describeNode(c), {}, describeNode(parent), {}});
+    dropPrologue(c);
+    unlinkRaw(c);
+    detached_.insert(c);
+    ++generation_;
+    parent->set(kModifiedFlag);
+    return child;
+}
+
+void HostDocument::dropPrologue(NodeCore* c) {
+    // A node leaving its place is written where it goes next, not in the
+    // prologue; nor is anything under it.
+    if (prologue_.empty())
+        return;
+    auto gone = [&](const PrologueEntry& e) {
+        if (!within(e.node, c))
+            return false;
+        e.node->set(kPrologue, false);
+        e.node->set(kStartInPrologue, false);
+        return true;
+    };
+    prologue_.erase(std::remove_if(prologue_.begin(), prologue_.end(), gone), prologue_.end());
+}
+
+void HostDocument::keepDetached(NodeCore* n) {
+    n->set(kCreatedFlag);
+    detached_.insert(n);
+}
+
+void HostDocument::deleteNodes(Node* node) {
+    NodeCore* c = core(node);
+    if (!c || c->doc != this || c == this)
+        return;
+    if (c->parent)
+        unlink(c->parent, node);
+    destroy(c);
+    ++generation_;
+}
+
+// ---- creating nodes -------------------------------------------------------------
+
+Element* HostDocument::createDefElement(int kind) {
+    HostElement* el = HostElement::generate(this, kind, {});
+    if (!el)
+        return nullptr;
+    keepDetached(el);
+    return el;
+}
+
+Element* HostDocument::createElement(const std::wstring& tagName) {
+    HostElement* el = HostElement::generate(this, 0, encode(tagName, Encoding::Unmappable::Question));
+    if (!el)
+        return nullptr;
+    keepDetached(el);
+    return el;
+}
+
+Comment* HostDocument::createComment(const std::wstring& text) {
+    HostComment* c = newComment(kHtmlComment);
+    c->replaceData(safeLeafData(kHtmlComment, encode(text)));
+    keepDetached(c);
+    return c;
+}
+
+Text* HostDocument::createTextNode(const std::wstring& text) {
+    HostText* t = newText();
+    t->replaceData(encode(escapeText(text)));
+    keepDetached(t);
+    return t;
+}
+
+Node* HostDocument::createNodes(const wchar_t* source, int length, Node* parent, bool asFragment) {
+    if (!source || length <= 0)
+        return nullptr;
+    NodeCore* p = parent ? core(parent) : this;
+    if (!p || p->doc != this || (p->type != Node::ELEMENT_NODE && p->type != Node::DOCUMENT_NODE))
+        return nullptr;
+    std::string bytes = encode(std::wstring_view(source, static_cast<std::size_t>(length)));
+    uint32_t begin = appendExtra(bytes);
+    NodeCore* before = p->lastChild();
+    NodeCore* firstNew = parseFragment(*this, begin, begin + static_cast<uint32_t>(bytes.size()), p, !asFragment);
+    if (!firstNew)
+        return nullptr;
+    ++generation_;
+    p->set(kModifiedFlag);
+    for (NodeCore* n = before ? before->next : p->first; n; n = n->next) {
+        n->set(kCreatedFlag);
+        record({DocumentChange::InsertNode, describeNode(n), {}, {}, describeNode(p)});
+    }
+    return firstNew->node();
+}
+
+// ---- structure ------------------------------------------------------------------
+
+Element* HostDocument::findStructural(int kind) const {
+    int slot = kind == K::HTML ? 0 : kind == K::HEAD ? 1 : 2;
+    if (cacheGeneration_[slot] == generation_ + 1)
+        return cache_[slot];
+    Element* found = nullptr;
+    for (const NodeCore* n = first; n; n = n->nextInTree(this)) {
+        if (n->type != Node::ELEMENT_NODE)
+            continue;
+        auto* el = static_cast<const HostElement*>(n);
+        if (el->kind() != kind)
+            continue;
+        if (kind == K::BODY) {
+            // A BODY inside NOFRAMES is not the page's body.
+            const NodeCore* p = n->parent;
+            if (!p || p->type != Node::ELEMENT_NODE || static_cast<const HostElement*>(p)->kind() != K::HTML)
+                continue;
+        }
+        found = const_cast<HostElement*>(el);
+        break;
+    }
+    cache_[slot] = found;
+    cacheGeneration_[slot] = generation_ + 1;
+    return found;
+}
+
+Element* HostDocument::getHTMLElement() const { return findStructural(K::HTML); }
+Element* HostDocument::getHEADElement() const { return findStructural(K::HEAD); }
+Element* HostDocument::getBODYElement() const { return findStructural(K::BODY); }
+
+DocumentType* HostDocument::getDoctype() const {
+    for (const NodeCore* n = first; n; n = n->next)
+        if (n->type == Node::DOCUMENT_TYPE_NODE)
+            return static_cast<HostDoctype*>(const_cast<NodeCore*>(n));
+    return nullptr;
+}
+
+void HostDocument::setSourceCursor(Node* node, int offset) {
+    NodeCore* c = core(node);
+    if (node && (!c || c->doc != this))
+        return;
+    cursorNode_ = node;
+    cursorOffset_ = offset;
+}
+
+void HostDocument::wellFormed(bool on) {
+    if (on == wellFormed_)
+        return;
+    record({DocumentChange::SetFormat, L"#document", L"well-formed", on ? L"false" : L"true", on ? L"true" : L"false"});
+    wellFormed_ = on;
+}
+
+// ---- tag libraries, record ----------------------------------------------------
+
+void HostDocument::declarePrefix(std::string prefix, int kind) {
+    for (auto& p : prefixes_)
+        if (p.first == prefix)
+            return;
+    prefixes_.emplace_back(std::move(prefix), kind);
+}
+
+int HostDocument::prefixKind(std::string_view prefix) const {
+    for (const auto& p : prefixes_)
+        if (p.first == prefix)
+            return p.second;
+    return 0;
+}
+
+void HostDocument::record(DocumentChange c) {
+    if (recording_)
+        changes_.push_back(std::move(c));
+}
+
+void HostDocument::clearUpdateFlags() {
+    for (NodeCore* n = first; n; n = n->nextInTree(this))
+        n->set(kCreatedFlag | kModifiedFlag, false);
+    for (NodeCore* root : detached_)
+        for (NodeCore* n = root; n; n = n->nextInTree(root))
+            n->set(kCreatedFlag | kModifiedFlag, false);
+}
+
+}  // namespace host

@@ -1,0 +1,143 @@
+#pragma once
+// The page being edited: owns every node it made, the page's bytes, the
+// encoding and the undo record.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+#include "host/dom/ChangeRecord.h"
+#include "host/dom/Encoding.h"
+#include "host/dom/HostCharacterData.h"
+#include "host/dom/HostElement.h"
+#include "host/dom/HostNode.h"
+#include "platform/dom/Document.h"
+
+namespace host {
+
+/// How a document's markup is read and written.
+enum class PageMode { Html, Xhtml, Xml };
+
+class HostDocument final : public NodeBase<Document> {
+public:
+    HostDocument(PageMode mode, std::string bytes);
+    ~HostDocument() override;
+
+    // Node
+    std::wstring getNodeName() const override { return L"#document"; }
+
+    // Document
+    Element* createDefElement(int kind) override;
+    Element* createElement(const std::wstring& tagName) override;
+    Comment* createComment(const std::wstring& text) override;
+    Text* createTextNode(const std::wstring& text) override;
+    Node* createNodes(const wchar_t* source, int length, Node* parent, bool asFragment) override;
+    void deleteNodes(Node* node) override;
+    Element* getHTMLElement() const override;
+    Element* getHEADElement() const override;
+    Element* getBODYElement() const override;
+    DocumentType* getDoctype() const override;
+    void enableRecord(bool enable) override { recording_ = enable; }
+    bool isRecordEnabled() const override { return recording_; }
+    void setSourceCursor(Node* node, int offset) override;
+    bool isWellFormed() const override { return wellFormed_; }
+    void wellFormed(bool wellFormed) override;
+
+    // Source stores.
+    const std::string& original() const { return original_; }
+    std::string_view store(bool extra) const { return extra ? std::string_view(extra_) : std::string_view(original_); }
+    /// Appends bytes to the extra store; returns their offset.
+    uint32_t appendExtra(std::string_view bytes);
+
+    // Encoding.
+    const Encoding& encoding() const { return *encoding_; }
+    void setEncoding(std::unique_ptr<Encoding> e) { encoding_ = std::move(e); }
+    std::wstring decode(std::string_view bytes) const { return encoding_->decode(bytes); }
+    std::string encode(std::wstring_view text, Encoding::Unmappable how = Encoding::Unmappable::CharRef) const {
+        return encoding_->encode(text, how);
+    }
+
+    PageMode mode() const { return mode_; }
+    /// New tags and attribute names of HTML elements in upper case.
+    bool upperCaseStyle() const { return upperCase_; }
+    void setUpperCaseStyle(bool upper) { upperCase_ = upper; }
+
+    // Node factory for the parser and the API. New nodes are detached.
+    HostElement* newElement(int kind, ElementSyntax syntax);
+    HostText* newText();
+    HostCData* newCData(LeafSyntax s);
+    HostComment* newComment(LeafSyntax s);
+    HostPI* newPI(LeafSyntax s);
+    HostDoctype* newDoctype();
+
+    /// Links a node the parser made, at the end of parent's children.
+    void appendParsed(NodeCore* parent, NodeCore* child);
+    /// Moves a parsed node under a new parent, before `before` (null: last).
+    void moveParsed(NodeCore* child, NodeCore* parent, NodeCore* before);
+
+    /// Tree edits of the Node interface (checked, recorded).
+    Node* link(NodeCore* parent, Node* child, NodeCore* before);
+    Node* unlink(NodeCore* parent, Node* child);
+
+    // The prologue: what stands in the page before the start tags of HTML and
+    // HEAD but belongs under them (JSP directives before <html>).
+    struct PrologueEntry {
+        NodeCore* node;
+        bool startOnly;  ///< just the element's start tag
+    };
+    std::vector<PrologueEntry>& prologue() { return prologue_; }
+    const std::vector<PrologueEntry>& prologue() const { return prologue_; }
+
+    // Tag libraries declared by the page: prefix -> custom tag kind.
+    void declarePrefix(std::string prefix, int kind);
+    /// The custom tag kind of a prefix, or 0 when the page does not declare it.
+    int prefixKind(std::string_view prefix) const;
+
+    // Change record.
+    void record(DocumentChange c);
+    const std::vector<DocumentChange>& changes() const { return changes_; }
+    void clearChanges() { changes_.clear(); }
+    /// Marks a node modified in this editing operation.
+    void touch(NodeCore* n) { n->set(kModifiedFlag); }
+    /// Ends an editing operation: clears every node's update flags.
+    void clearUpdateFlags();
+
+    /// The element the source cursor was put on, and the offset.
+    Node* cursorNode() const { return cursorNode_; }
+    int cursorOffset() const { return cursorOffset_; }
+
+    /// Frees a subtree, unlinking it first (no record).
+    void destroy(NodeCore* root);
+    /// Registers a node made through the API: detached, owned, flagged created.
+    void keepDetached(NodeCore* n);
+    /// Bumped by every change of the tree's shape.
+    uint64_t generation() const { return generation_; }
+
+private:
+    Element* findStructural(int kind) const;
+    void dropPrologue(NodeCore* c);
+
+    PageMode mode_;
+    std::string original_;
+    std::string extra_;
+    std::unique_ptr<Encoding> encoding_;
+    bool wellFormed_ = false;
+    bool upperCase_ = false;
+    bool recording_ = true;
+    std::vector<PrologueEntry> prologue_;
+    std::vector<std::pair<std::string, int>> prefixes_;
+    std::vector<DocumentChange> changes_;
+    std::unordered_set<NodeCore*> detached_;
+    Node* cursorNode_ = nullptr;
+    int cursorOffset_ = 0;
+    uint64_t generation_ = 0;
+    mutable Element* cache_[3] = {nullptr, nullptr, nullptr};
+    mutable uint64_t cacheGeneration_[3] = {0, 0, 0};
+};
+
+/// The document of a node of this model (null for foreign nodes).
+HostDocument* hostDocument(Node* n);
+
+}  // namespace host

@@ -1,0 +1,951 @@
+#include "host/dom/HostElement.h"
+
+#include "host/dom/ElementTable.h"
+#include "host/dom/Entities.h"
+#include "host/dom/HostDocument.h"
+#include "host/dom/MarkupScanner.h"
+#include "host/dom/NodeSource.h"
+#include "platform/dom/ElementKind.h"
+
+namespace host {
+
+namespace K = ElementKind;
+
+namespace {
+
+/// The dynamic mark, kept in the page as this attribute and hidden from
+/// the attribute list.
+constexpr std::string_view kMarkName = "zel:dynamic";
+
+char lowerChar(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char upperChar(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+bool sameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (lowerChar(a[i]) != lowerChar(b[i]))
+            return false;
+    return true;
+}
+
+std::string lowered(std::string_view s) {
+    std::string out(s);
+    for (char& c : out)
+        c = lowerChar(c);
+    return out;
+}
+
+std::string uppered(std::string_view s) {
+    std::string out(s);
+    for (char& c : out)
+        c = upperChar(c);
+    return out;
+}
+
+bool isCustomKind(int k) { return k == K::CUSTOM_TAG || k == K::CUSTOM_TAG_2 || k == K::CUSTOM_TAG_3; }
+
+/// An attribute name the model can write: nothing in it can end the tag.
+bool validName(const std::wstring& name) {
+    if (name.empty())
+        return false;
+    for (wchar_t c : name)
+        if (c <= 0x20 || c == 0x7F || c == L'"' || c == L'\'' || c == L'<' || c == L'>' || c == L'/' || c == L'=' ||
+            c == L'`' || c == L'%')
+            return false;
+    return true;
+}
+
+// JSP attribute names are case-sensitive; the library names them in upper
+// case. The spelling each takes in the page (others are lower case).
+const std::pair<const char*, const char*> kJspSpelling[] = {
+    {"autoflush", "autoFlush"},       {"isthreadsafe", "isThreadSafe"},
+    {"errorpage", "errorPage"},       {"iserrorpage", "isErrorPage"},
+    {"contenttype", "contentType"},   {"pageencoding", "pageEncoding"},
+    {"iselignored", "isELIgnored"},   {"beanname", "beanName"},
+    {"trimdirectivewhitespaces", "trimDirectiveWhitespaces"},
+    {"deferredsyntaxallowedasliteral", "deferredSyntaxAllowedAsLiteral"},
+    {"dynamic-attributes", "dynamic-attributes"}, {"body-content", "body-content"},
+};
+
+std::string_view scriptMarker(uint8_t syntax) {
+    switch (syntax) {
+    case kExpressionSyntax:
+        return "<%=";
+    case kDeclarationSyntax:
+        return "<%!";
+    default:
+        return "<%";
+    }
+}
+
+bool isScript(uint8_t syntax) {
+    return syntax == kScriptletSyntax || syntax == kExpressionSyntax || syntax == kDeclarationSyntax;
+}
+
+class StaticType final : public ElementType {
+public:
+    explicit StaticType(int c) : c_(c) {}
+    int getContainerType() const override { return c_; }
+
+private:
+    int c_;
+};
+
+}  // namespace
+
+HostElement::HostElement(HostDocument* d, int kind, ElementSyntax s) : kind_(kind) {
+    doc = d;
+    type = Node::ELEMENT_NODE;
+    syntax = s;
+}
+
+HostElement::~HostElement() = default;
+
+ElementState& HostElement::state() const {
+    if (!state_)
+        state_ = std::make_unique<ElementState>();
+    return *state_;
+}
+
+HostElement* HostElement::generate(HostDocument* d, int kind, const std::string& name) {
+    ElementSyntax syntax = kTagSyntax;
+    std::string tag;
+    if (name.empty()) {
+        switch (kind) {
+        case K::JSP_PAGE_DIRECTIVE:
+            syntax = kDirectiveSyntax, tag = "page";
+            break;
+        case K::JSP_INCLUDE_DIRECTIVE:
+            syntax = kDirectiveSyntax, tag = "include";
+            break;
+        case K::JSP_TAGLIB_DIRECTIVE:
+            syntax = kDirectiveSyntax, tag = "taglib";
+            break;
+        case K::JSP_OTHER_DIRECTIVE:
+            syntax = kDirectiveSyntax;
+            break;
+        case K::JSP_SCRIPTLET:
+            syntax = kScriptletSyntax;
+            break;
+        default: {
+            const TagInfo* t = findKind(kind);
+            if (!t || kind == K::SSI_OTHER || kind == K::JSP_OTHER_ACTION)
+                return nullptr;
+            tag = t->name;
+            if (tag[0] == '#') {
+                syntax = kSsiSyntax;
+                tag.erase(0, 1);
+            } else if (!(t->props & kJsp) && tag.find(':') == std::string::npos && d->upperCaseStyle() &&
+                       d->mode() == PageMode::Html) {
+                tag = uppered(tag);
+            }
+        }
+        }
+    } else {
+        for (char c : name)
+            if (static_cast<unsigned char>(c) <= 0x20 || c == '"' || c == '\'' || c == '<' || c == '>' || c == '/' ||
+                c == '=')
+                return nullptr;
+        const std::string_view dir = "jsp:directive";
+        if (name.rfind(dir, 0) == 0) {
+            syntax = kDirectiveSyntax;
+            tag = name.size() > dir.size() + 1 && name[dir.size()] == '.' ? name.substr(dir.size() + 1) : "";
+            kind = tag == "page" ? K::JSP_PAGE_DIRECTIVE
+                   : tag == "include" ? K::JSP_INCLUDE_DIRECTIVE
+                   : tag == "taglib" ? K::JSP_TAGLIB_DIRECTIVE
+                   : K::JSP_OTHER_DIRECTIVE;
+        } else if (name == "jsp:scriptlet" || name == "jsp:expression" || name == "jsp:declaration") {
+            kind = K::JSP_SCRIPTLET;
+            syntax = name == "jsp:scriptlet" ? kScriptletSyntax
+                     : name == "jsp:expression" ? kExpressionSyntax
+                     : kDeclarationSyntax;
+        } else if (name[0] == '#') {
+            if (name.size() < 2)
+                return nullptr;
+            const TagInfo* t = findTag(name);
+            kind = t ? t->kind : K::SSI_OTHER;
+            syntax = kSsiSyntax;
+            tag = name.substr(1);
+        } else {
+            tag = name;
+            kind = K::UNKNOWN;
+            if (d->mode() != PageMode::Xml) {
+                if (const TagInfo* t = findTag(name)) {
+                    kind = t->kind;
+                } else if (std::size_t colon = name.find(':'); colon != std::string::npos) {
+                    std::string_view prefix(name.data(), colon);
+                    if (prefix == "jsp")
+                        kind = K::JSP_OTHER_ACTION;
+                    else if (int k = d->prefixKind(prefix))
+                        kind = k;
+                }
+            }
+        }
+    }
+    auto* el = d->newElement(kind, syntax);
+    el->set(kGenerated);
+    ElementState& st = el->state();
+    st.name = tag;
+    st.parsed = true;
+    return el;
+}
+
+// ---- names ----------------------------------------------------------------------
+
+std::string HostElement::nameBytes() const {
+    if (has(kGenerated))
+        return state().name;
+    if (has(kImplied)) {
+        const TagInfo* t = findKind(kind_);
+        std::string n = t ? t->name : "";
+        return doc->upperCaseStyle() && doc->mode() == PageMode::Html ? uppered(n) : n;
+    }
+    std::string_view s = slice();
+    std::size_t p;
+    switch (syntax) {
+    case kTagSyntax:
+        p = 1;
+        while (p < s.size() && !isSpace(s[p]) && s[p] != '>' && s[p] != '/' && s[p] != '<')
+            ++p;
+        return std::string(s.substr(1, p - 1));
+    case kDirectiveSyntax: {
+        p = 3;
+        while (p < s.size() && isSpace(s[p]))
+            ++p;
+        std::size_t b = p;
+        while (p < s.size() && ((s[p] >= 'a' && s[p] <= 'z') || (s[p] >= 'A' && s[p] <= 'Z')))
+            ++p;
+        std::size_t a = p;
+        while (a < s.size() && isSpace(s[a]))
+            ++a;
+        if (a < s.size() && s[a] == '=')
+            return {};  // the early form: no directive name
+        return std::string(s.substr(b, p - b));
+    }
+    case kSsiSyntax:
+        p = 5;
+        while (p < s.size() && ((s[p] >= 'a' && s[p] <= 'z') || (s[p] >= 'A' && s[p] <= 'Z')))
+            ++p;
+        return std::string(s.substr(5, p - 5));
+    default:
+        return {};
+    }
+}
+
+std::wstring HostElement::getTagName() const {
+    switch (syntax) {
+    case kDirectiveSyntax: {
+        std::string n = nameBytes();
+        return n.empty() ? L"jsp:directive" : L"jsp:directive." + doc->decode(n);
+    }
+    case kScriptletSyntax:
+        return L"jsp:scriptlet";
+    case kExpressionSyntax:
+        return L"jsp:expression";
+    case kDeclarationSyntax:
+        return L"jsp:declaration";
+    case kSsiSyntax:
+        return L"#" + doc->decode(nameBytes());
+    default:
+        return doc->decode(nameBytes());
+    }
+}
+
+// ---- attributes ----------------------------------------------------------------
+
+bool HostElement::jspQuoting() const {
+    if (syntax == kDirectiveSyntax)
+        return true;
+    return syntax == kTagSyntax && ((tagProps(kind_) & kJsp) != 0 || isCustomKind(kind_));
+}
+
+void HostElement::parsePieces() const {
+    ElementState& st = state();
+    if (st.parsed)
+        return;
+    st.parsed = true;
+    std::string_view s = slice();
+    if (s.empty() || isScript(syntax)) {
+        st.headLen = st.tailAt = static_cast<uint32_t>(s.size());
+        return;
+    }
+    const char* base = doc->store(has(kFromExtra)).data();
+    const char* b = base + off;
+    const char* e = b + len;
+    const char* after = b;
+    switch (syntax) {
+    case kTagSyntax:
+        after = b + 1 + nameBytes().size();
+        break;
+    case kDirectiveSyntax: {
+        after = b + 3;
+        std::string n = nameBytes();
+        if (!n.empty()) {
+            while (after < e && isSpace(*after))
+                ++after;
+            after += n.size();
+        }
+        break;
+    }
+    case kSsiSyntax:
+        after = b + 5 + nameBytes().size();
+        break;
+    default:
+        break;
+    }
+    st.headLen = static_cast<uint32_t>(after - b);
+    MarkupScanner scan(b, e, doc, doc->mode() != PageMode::Xml);
+    std::vector<ScanPiece> found;
+    TagEnd t = scan.scanTag(after, static_cast<ElementSyntax>(syntax), jspQuoting(), &found);
+    if (!t.end) {
+        st.tailAt = st.headLen;
+        return;
+    }
+    st.tailAt = static_cast<uint32_t>(t.tail - b);
+    auto* self = const_cast<HostElement*>(this);
+    for (const ScanPiece& p : found) {
+        auto a = std::make_unique<HostAttr>();
+        a->owner = self;
+        a->off = static_cast<uint32_t>(p.begin - base);
+        a->len = static_cast<uint32_t>(p.end - p.begin);
+        a->raw = p.raw;
+        if (!p.raw) {
+            a->nameAt = static_cast<uint32_t>(p.nameBegin - p.begin);
+            a->nameLen = static_cast<uint32_t>(p.nameEnd - p.nameBegin);
+            a->valueAt = static_cast<uint32_t>(p.valueBegin - p.begin);
+            a->valueLen = static_cast<uint32_t>(p.valueEnd - p.valueBegin);
+            a->quote = p.quote;
+            a->hasValue_ = p.hasValue;
+        }
+        st.pieces.push_back(std::move(a));
+    }
+}
+
+const std::vector<std::unique_ptr<HostAttr>>& HostElement::pieces() const {
+    parsePieces();
+    return state_->pieces;
+}
+
+HostAttr* HostElement::findAttr(std::string_view name) const {
+    for (const auto& a : pieces())
+        if (!a->raw && sameName(a->nameBytes(), name))
+            return a.get();
+    return nullptr;
+}
+
+std::wstring HostElement::getAttribute(const std::wstring& name) const {
+    Attr* a = getAttributeNode(name);
+    return a ? a->getValue() : std::wstring();
+}
+
+Attr* HostElement::getAttributeNode(const std::wstring& name) const {
+    std::string n = doc->encode(name, Encoding::Unmappable::Question);
+    if (sameName(n, kMarkName))
+        return nullptr;
+    return findAttr(n);
+}
+
+std::vector<Attr*> HostElement::getAttrNodes() const {
+    std::vector<Attr*> out;
+    for (const auto& a : pieces())
+        if (!a->raw && !sameName(a->nameBytes(), kMarkName))
+            out.push_back(a.get());
+    return out;
+}
+
+std::string HostElement::spellNewName(std::string_view name) const {
+    if (doc->mode() == PageMode::Xml || syntax == kSsiSyntax)
+        return syntax == kSsiSyntax ? lowered(name) : std::string(name);
+    unsigned props = tagProps(kind_);
+    if (syntax == kDirectiveSyntax || (props & kJsp)) {
+        if (kind_ >= K::DYN_TEXT && kind_ <= K::DYN_PROPERTY)
+            return std::string(name);
+        std::string low = lowered(name);
+        for (const auto& [from, to] : kJspSpelling)
+            if (low == from)
+                return to;
+        return low;
+    }
+    if (isCustomKind(kind_) || kind_ == K::UNKNOWN || kind_ == K::JSP_OTHER_ACTION)
+        return std::string(name);
+    if (doc->mode() == PageMode::Xhtml)
+        return lowered(name);
+    // HTML: the case of the tag as written; with no clue, the page's.
+    bool upper = doc->upperCaseStyle();
+    if (!has(kImplied) && !has(kGenerated)) {
+        std::string n = nameBytes();
+        bool u = false, l = false;
+        for (char c : n) {
+            u = u || (c >= 'A' && c <= 'Z');
+            l = l || (c >= 'a' && c <= 'z');
+        }
+        if (u != l) {
+            upper = u;
+        } else {
+            for (const auto& a : pieces()) {
+                if (a->raw)
+                    continue;
+                std::string_view an = a->nameBytes();
+                bool au = false, al = false;
+                for (char c : an) {
+                    au = au || (c >= 'A' && c <= 'Z');
+                    al = al || (c >= 'a' && c <= 'z');
+                }
+                if (au != al) {
+                    upper = au;
+                    break;
+                }
+            }
+        }
+    }
+    return upper ? uppered(name) : lowered(name);
+}
+
+std::string HostElement::closerForProbe() const {
+    switch (syntax) {
+    case kDirectiveSyntax:
+        return " %>";
+    case kSsiSyntax:
+        return " -->";
+    default:
+        return ">";
+    }
+}
+
+bool HostElement::readsBack(const std::string& written, const std::string& value) const {
+    std::string probe = " a=" + written + closerForProbe();
+    MarkupScanner scan(probe.data(), probe.data() + probe.size(), doc, doc->mode() != PageMode::Xml);
+    std::vector<ScanPiece> found;
+    auto probeSyntax = static_cast<ElementSyntax>(isScript(syntax) ? static_cast<uint8_t>(kTagSyntax) : syntax);
+    TagEnd t = scan.scanTag(probe.data(), probeSyntax,
+                            jspQuoting(), &found);
+    return t.end == probe.data() + probe.size() && found.size() == 1 && !found[0].raw && found[0].hasValue &&
+           std::string_view(found[0].valueBegin, static_cast<std::size_t>(found[0].valueEnd - found[0].valueBegin)) ==
+               value;
+}
+
+std::string HostElement::quoteValue(const std::string& value, char preferred, bool mayStayUnquoted) const {
+    if (mayStayUnquoted && !value.empty() && doc->mode() == PageMode::Html) {
+        bool plain = true;
+        for (char c : value)
+            plain = plain && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+                              c == '.' || c == '_' || c == ':');
+        if (plain && readsBack(value, value))
+            return value;
+    }
+    for (char q : {preferred, '"', '\''}) {
+        if (q != '"' && q != '\'')
+            continue;
+        std::string w = q + value + q;
+        if (readsBack(w, value))
+            return w;
+    }
+    // Both quotes in the value: one kind written as an escape, so that the
+    // value can never end its attribute or the tag early.
+    std::string esc;
+    bool jsp = jspQuoting();
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        char c = value[i];
+        if (c == '"')
+            esc += jsp ? "\\\"" : "&quot;";
+        else if (jsp && c == '%' && i + 1 < value.size() && value[i + 1] == '>')
+            esc += "%\\";
+        else
+            esc.push_back(c);
+    }
+    if (readsBack('"' + esc + '"', esc))
+        return '"' + esc + '"';
+    // Last resort: nothing that scanning could take for markup.
+    esc.clear();
+    for (char c : value) {
+        switch (c) {
+        case '"':
+            esc += "&quot;";
+            break;
+        case '<':
+            esc += "&lt;";
+            break;
+        case '>':
+            esc += "&gt;";
+            break;
+        case '\\':
+            esc += "&#92;";
+            break;
+        case '%':
+            esc += "&#37;";
+            break;
+        default:
+            esc.push_back(c);
+        }
+    }
+    return '"' + esc + '"';
+}
+
+void HostElement::writeAttr(HostAttr* a, const std::string& name, const std::string* value) {
+    // Rewrites one piece (or adds one at the end), keeping the white space
+    // before it and the name as written.
+    std::string piece;
+    std::string nameText = a ? std::string(a->nameBytes()) : spellNewName(name);
+    std::string lead = a ? std::string(a->bytes().substr(0, a->nameAt)) : std::string(" ");
+    piece = lead + nameText;
+    uint32_t nameAt = static_cast<uint32_t>(lead.size());
+    uint32_t valueAt = static_cast<uint32_t>(piece.size());
+    char quote = 0;
+    if (value) {
+        std::string eq = "=";
+        if (a && a->hasValue_) {
+            std::string_view b = a->bytes();
+            std::size_t from = a->nameAt + a->nameLen;
+            std::size_t to = a->valueAt - (a->quote ? 1 : 0);
+            if (to >= from)
+                eq = std::string(b.substr(from, to - from));
+        }
+        std::string written = quoteValue(*value, a ? a->quote : '"', a && a->hasValue_ && a->quote == 0);
+        piece += eq;
+        quote = written.empty() || (written[0] != '"' && written[0] != '\'') ? 0 : written[0];
+        valueAt = static_cast<uint32_t>(piece.size() + (quote ? 1 : 0));
+        piece += written;
+    }
+    HostAttr* target = a;
+    if (!target) {
+        auto fresh = std::make_unique<HostAttr>();
+        fresh->owner = this;
+        target = fresh.get();
+        state().pieces.push_back(std::move(fresh));
+    }
+    target->edited = true;
+    target->own = std::move(piece);
+    target->nameAt = nameAt;
+    target->nameLen = static_cast<uint32_t>(nameText.size());
+    target->quote = quote;
+    target->hasValue_ = value != nullptr;
+    if (value) {
+        target->valueAt = valueAt;
+        target->valueLen = static_cast<uint32_t>(target->own.size() - valueAt - (quote ? 1 : 0));
+    } else {
+        target->valueAt = static_cast<uint32_t>(target->own.size());
+        target->valueLen = 0;
+    }
+    set(kStartEdited);
+    set(kModifiedFlag);
+}
+
+void HostElement::setAttribute(const std::wstring& name, const std::wstring& value) {
+    if (!validName(name) || isScript(syntax) || has(kImplied))
+        return;
+    std::string n = doc->encode(name, Encoding::Unmappable::Question);
+    if (sameName(n, kMarkName))
+        return;
+    std::string v = doc->encode(value);
+    HostAttr* a = findAttr(n);
+    if (a && a->hasValue_ && a->valueBytes() == v)
+        return;
+    DocumentChange c{DocumentChange::SetAttribute, describeNode(this), name, a ? a->getValue() : L"", value};
+    c.hadOld = a != nullptr;
+    writeAttr(a, n, &v);
+    doc->record(std::move(c));
+}
+
+void HostElement::setAttributeNameOnly(const std::wstring& name) {
+    if (!validName(name) || isScript(syntax) || has(kImplied))
+        return;
+    std::string n = doc->encode(name, Encoding::Unmappable::Question);
+    if (sameName(n, kMarkName))
+        return;
+    HostAttr* a = findAttr(n);
+    if (a && !a->hasValue_)
+        return;
+    DocumentChange c{DocumentChange::SetAttribute, describeNode(this), name, a ? a->getValue() : L"", L""};
+    c.hadOld = a != nullptr;
+    c.nameOnly = true;
+    writeAttr(a, n, nullptr);
+    doc->record(std::move(c));
+}
+
+void HostElement::removeAttribute(const std::wstring& name) {
+    std::string n = doc->encode(name, Encoding::Unmappable::Question);
+    if (sameName(n, kMarkName))
+        return;
+    HostAttr* a = findAttr(n);
+    if (!a)
+        return;
+    doc->record({DocumentChange::RemoveAttribute, describeNode(this), name, a->getValue(), L""});
+    erasePiece(a);
+}
+
+void HostElement::erasePiece(HostAttr* a) {
+    auto& ps = state().pieces;
+    for (auto it = ps.begin(); it != ps.end(); ++it)
+        if (it->get() == a) {
+            ps.erase(it);
+            break;
+        }
+    set(kStartEdited);
+    set(kModifiedFlag);
+}
+
+bool HostElement::isDynamicElement() const { return findAttr(kMarkName) != nullptr; }
+
+void HostElement::setDynamicElement(bool dynamic) {
+    if (dynamic == isDynamicElement() || isScript(syntax) || has(kImplied))
+        return;
+    doc->record({DocumentChange::SetDynamic, describeNode(this), L"", dynamic ? L"false" : L"true",
+                 dynamic ? L"true" : L"false"});
+    std::string n(kMarkName);
+    if (dynamic) {
+        std::string v = "true";
+        writeAttr(nullptr, n, &v);
+        // The mark is ours: its name is written as is, whatever the tag's case.
+        HostAttr* a = state().pieces.back().get();
+        a->own.replace(a->nameAt, a->nameLen, n);
+    } else {
+        erasePiece(findAttr(n));
+    }
+}
+
+// ---- content ------------------------------------------------------------------------
+
+std::wstring HostElement::getText() const {
+    std::wstring out;
+    for (const NodeCore* n = first; n; n = n->nextInTree(this)) {
+        if (n->type == Node::TEXT_NODE) {
+            if (!n->has(kJunk))
+                out += static_cast<const HostText*>(n)->getText();
+        } else if (n->type == Node::CDATA_SECTION_NODE) {
+            out += static_cast<const HostCData*>(n)->getData();
+        }
+    }
+    return out;
+}
+
+std::wstring HostElement::getTextSource() const {
+    std::string bytes;
+    for (const NodeCore* c = first; c; c = c->next)
+        writeNode(c, bytes);
+    return doc->decode(bytes);
+}
+
+std::wstring HostElement::getStartSource() const {
+    if (has(kImplied))
+        return {};
+    std::string bytes;
+    writeStart(bytes);
+    return doc->decode(bytes);
+}
+
+void HostElement::specifyTag() {
+    if (!has(kImplied))
+        return;
+    set(kImplied, false);
+    std::string name = nameBytes();  // computed while still implied-free: from the table
+    const TagInfo* t = findKind(kind_);
+    name = t ? t->name : name;
+    if (doc->upperCaseStyle() && doc->mode() == PageMode::Html)
+        name = uppered(name);
+    set(kGenerated);
+    ElementState& st = state();
+    st.name = name;
+    st.parsed = true;
+    if (endLen == 0)
+        set(kEndGenerated);
+    set(kModifiedFlag);
+    doc->record({DocumentChange::SpecifyTag, describeNode(this), L"", L"", L""});
+}
+
+bool HostElement::hasNonTextChild() const {
+    for (const NodeCore* c = first; c; c = c->next)
+        if (c->type != Node::TEXT_NODE && c->type != Node::CDATA_SECTION_NODE)
+            return true;
+    return false;
+}
+
+bool HostElement::hasUnexpectedChild() const {
+    // Which children each container admits; comments and server-side
+    // constructs are welcome anywhere, and so is white space.
+    auto allowed = [&](int k) {
+        switch (kind_) {
+        case K::SELECT:
+            return k == K::OPTION || k == K::OPTGROUP;
+        case K::OPTGROUP:
+            return k == K::OPTION;
+        case K::TABLE:
+            return k == K::CAPTION || k == K::COLGROUP || k == K::COL || k == K::THEAD || k == K::TBODY ||
+                   k == K::TFOOT || k == K::TR || k == K::FORM || k == K::SCRIPT;
+        case K::THEAD:
+        case K::TBODY:
+        case K::TFOOT:
+            return k == K::TR || k == K::FORM || k == K::SCRIPT;
+        case K::TR:
+            return k == K::TD || k == K::TH || k == K::FORM || k == K::SCRIPT;
+        case K::UL:
+        case K::OL:
+        case K::DIR:
+        case K::MENU:
+            return k == K::LI || k == K::SCRIPT;
+        case K::DL:
+            return k == K::DT || k == K::DD || k == K::SCRIPT;
+        case K::COLGROUP:
+            return k == K::COL;
+        case K::JSP_PLUGIN:
+            return k == K::JSP_PARAMS || k == K::JSP_FALLBACK;
+        case K::JSP_PARAMS:
+            return k == K::JSP_PARAM;
+        default:
+            return true;
+        }
+    };
+    for (const NodeCore* c = first; c; c = c->next) {
+        if (c->type == Node::COMMENT_NODE || c->type == Node::PROCESSING_INSTRUCTION_NODE)
+            continue;
+        if (c->type == Node::TEXT_NODE || c->type == Node::CDATA_SECTION_NODE) {
+            std::string_view s = c->slice();
+            bool blank = true;
+            for (char ch : s)
+                blank = blank && isSpace(ch);
+            if (!blank && !allowed(-1) && !c->has(kJunk))
+                return true;
+            continue;
+        }
+        auto* el = static_cast<const HostElement*>(c);
+        if (el->syntax != kTagSyntax || (tagProps(el->kind_) & kServer) || isCustomKind(el->kind_))
+            continue;
+        if (!allowed(el->kind_))
+            return true;
+    }
+    return false;
+}
+
+NodeList HostElement::getChildElementsByID(int kind) const {
+    NodeList out;
+    for (NodeCore* c = first; c; c = c->next)
+        if (c->type == Node::ELEMENT_NODE && static_cast<HostElement*>(c)->kind_ == kind)
+            out.append(c->node());
+    return out;
+}
+
+NodeList HostElement::getChildElementsByName(const std::wstring& name) const {
+    NodeList out;
+    std::string n = doc->encode(name, Encoding::Unmappable::Question);
+    for (NodeCore* c = first; c; c = c->next)
+        if (c->type == Node::ELEMENT_NODE && sameName(static_cast<HostElement*>(c)->nameBytes(), n))
+            out.append(c->node());
+    return out;
+}
+
+// ---- what the element is --------------------------------------------------------------
+
+bool HostElement::isSolidElement() const {
+    if (syntax != kTagSyntax)
+        return true;
+    unsigned props = tagProps(kind_);
+    if (props & (kVoid | kRawText | kRcData))
+        return true;
+    switch (kind_) {
+    case K::JSP_USEBEAN:
+    case K::JSP_SETPROPERTY:
+    case K::JSP_GETPROPERTY:
+    case K::JSP_INCLUDE_ACTION:
+    case K::JSP_FORWARD:
+    case K::JSP_PLUGIN:
+    case K::JSP_PARAMS:
+    case K::JSP_FALLBACK:
+    case K::JSP_PARAM:
+    case K::TSX_GETPROPERTY:
+    case K::DYN_PROPERTY:
+    case K::SELECT:
+    case K::OBJECT:
+    case K::APPLET:
+    case K::IFRAME:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool HostElement::isRollOver() const {
+    // A rollover image: an IMG whose link swaps its picture when the pointer
+    // is over it (the link's onmouseover names the image).
+    if (kind_ != K::IMG)
+        return false;
+    std::wstring name = getAttribute(L"name");
+    if (name.empty())
+        name = getAttribute(L"id");
+    if (name.empty())
+        return false;
+    for (const NodeCore* p = parent; p && p->type == Node::ELEMENT_NODE; p = p->parent) {
+        auto* a = static_cast<const HostElement*>(p);
+        if (a->kind_ != K::A)
+            continue;
+        std::wstring over = a->getAttribute(L"onmouseover");
+        return over.find(name) != std::wstring::npos;
+    }
+    return false;
+}
+
+bool HostElement::isRollOverPrefix(const std::wstring& prefix) const {
+    if (!isRollOver() || prefix.empty())
+        return false;
+    std::wstring name = getAttribute(L"name");
+    if (name.empty())
+        name = getAttribute(L"id");
+    return name.compare(0, prefix.size(), prefix) == 0;
+}
+
+bool HostElement::isDTC() const {
+    // A design-time control: an OBJECT marked as such by the authoring tool.
+    if (kind_ != K::OBJECT)
+        return false;
+    std::wstring t = getAttribute(L"zel:dtc");
+    return !t.empty() || getAttributeNode(L"zel:dtc") != nullptr;
+}
+
+bool HostElement::isActiveX() const {
+    if (kind_ != K::OBJECT)
+        return false;
+    std::wstring id = getAttribute(L"classid");
+    return id.size() >= 6 && (id[0] | 0x20) == L'c' && (id[1] | 0x20) == L'l' && (id[2] | 0x20) == L's' &&
+           (id[3] | 0x20) == L'i' && (id[4] | 0x20) == L'd' && id[5] == L':';
+}
+
+const ElementType* HostElement::getElementType() const {
+    static const StaticType empty(ElementType::CONTAINER_EMPTY), elements(ElementType::CONTAINER_ELEMENTS),
+        raw(ElementType::CONTAINER_RAW_TEXT), text(ElementType::CONTAINER_TEXT), body(ElementType::CONTAINER_BODY);
+    if (syntax != kTagSyntax)
+        return &empty;
+    unsigned props = tagProps(kind_);
+    if (props & kVoid)
+        return &empty;
+    if (props & kRawText)
+        return &raw;
+    if ((props & kRcData) || kind_ == K::OPTION)
+        return &text;
+    if (isCustomKind(kind_)) {
+        // A tag written empty ("<c:out/>") has no body content.
+        bool empty_ = has(kSelfClosed) || (has(kGenerated) && !first);
+        return empty_ && !first ? &empty : &body;
+    }
+    return &elements;
+}
+
+// ---- JSP code ---------------------------------------------------------------------------
+
+std::string_view HostElement::scriptBytes() const {
+    if (state_ && state_->scriptEdited)
+        return state_->script;
+    std::string_view s = slice();
+    std::size_t m = scriptMarker(syntax).size();
+    if (s.size() < m + 2)
+        return {};
+    return s.substr(m, s.size() - m - 2);
+}
+
+std::wstring HostElement::getJSPScriptData() const {
+    if (isScript(syntax))
+        return doc->decode(scriptBytes());
+    if (kind_ == K::JSP_SCRIPTLET)
+        return getText();
+    return {};
+}
+
+void HostElement::setJSPScriptData(const std::wstring& text) {
+    if (!isScript(syntax))
+        return;
+    std::string code = doc->encode(text, Encoding::Unmappable::JavaEscape);
+    // "%>" would end the scriptlet: JSP reads "%\>" as those two characters.
+    for (std::size_t i = 0; (i = code.find("%>", i)) != std::string::npos; i += 3)
+        code.replace(i, 2, "%\\>");
+    if (code == scriptBytes())
+        return;
+    doc->record({DocumentChange::SetData, describeNode(this), L"script", getJSPScriptData(), text});
+    ElementState& st = state();
+    st.script = std::move(code);
+    st.scriptEdited = true;
+    set(kStartEdited);
+    set(kModifiedFlag);
+}
+
+// ---- writing ------------------------------------------------------------------------------
+
+bool HostElement::writesAsEmpty() const {
+    if (syntax != kTagSyntax)
+        return true;
+    if (!has(kGenerated))
+        return has(kSelfClosed) && !first;
+    if (first)
+        return false;
+    unsigned props = tagProps(kind_);
+    if (props & kVoid)
+        return doc->mode() != PageMode::Html;
+    return (props & kJsp) || isCustomKind(kind_) || kind_ == K::JSP_OTHER_ACTION || doc->mode() == PageMode::Xml;
+}
+
+void HostElement::writeStart(std::string& out) const {
+    if (has(kImplied))
+        return;
+    bool openedSelfClosed = has(kSelfClosed) && first;  // "<x/>" that got children
+    if (!has(kGenerated) && !has(kStartEdited) && !openedSelfClosed) {
+        out += slice();
+        return;
+    }
+    if (isScript(syntax)) {
+        out += scriptMarker(syntax);
+        out += scriptBytes();
+        out += "%>";
+        return;
+    }
+    std::string_view s = slice();
+    const ElementState& st = state();
+    if (has(kGenerated)) {
+        switch (syntax) {
+        case kDirectiveSyntax:
+            out += st.name.empty() ? "<%@" : "<%@ " + st.name;
+            break;
+        case kSsiSyntax:
+            out += "<!--#" + st.name;
+            break;
+        default:
+            out += "<" + st.name;
+        }
+    } else {
+        parsePieces();
+        out += s.substr(0, st.headLen);
+    }
+    for (const auto& a : pieces())
+        out += a->bytes();
+    if (has(kGenerated)) {
+        switch (syntax) {
+        case kDirectiveSyntax:
+            out += " %>";
+            break;
+        case kSsiSyntax:
+            out += " -->";
+            break;
+        default:
+            out += writesAsEmpty() ? " />" : ">";
+        }
+        return;
+    }
+    std::string_view tail = s.substr(st.tailAt);
+    if (openedSelfClosed && tail.size() >= 2 && tail.substr(tail.size() - 2) == "/>") {
+        out += tail.substr(0, tail.size() - 2);
+        out += ">";
+        return;
+    }
+    out += tail;
+}
+
+void HostElement::writeEnd(std::string& out) const {
+    if (endLen) {
+        out += doc->store(has(kFromExtra)).substr(endOff, endLen);
+        return;
+    }
+    if (syntax != kTagSyntax)
+        return;
+    bool generated = has(kEndGenerated) || (has(kSelfClosed) && first) ||
+                     (has(kGenerated) && !(tagProps(kind_) & kVoid) && !writesAsEmpty());
+    if (generated)
+        out += "</" + nameBytes() + ">";
+}
+
+}  // namespace host

@@ -1,0 +1,114 @@
+#pragma once
+// An element of the reference document model. Its start tag stays a slice
+// of the page until an attribute changes; then the start tag is written
+// from its pieces, each untouched piece with its exact source.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/dom/HostAttr.h"
+#include "host/dom/HostNode.h"
+#include "platform/dom/Element.h"
+
+namespace host {
+
+/// How an element is written in the page.
+enum ElementSyntax : uint8_t {
+    kTagSyntax = 0,       ///< <name attrs> ... </name>
+    kDirectiveSyntax,     ///< <%@ name attrs %>
+    kScriptletSyntax,     ///< <% code %>
+    kExpressionSyntax,    ///< <%= code %>
+    kDeclarationSyntax,   ///< <%! code %>
+    kSsiSyntax,           ///< <!--#name attrs -->
+};
+
+/// Attributes and edits of an element, made when first needed.
+struct ElementState {
+    std::string name;  ///< tag name bytes of a generated element
+    std::vector<std::unique_ptr<HostAttr>> pieces;
+    uint32_t headLen = 0;  ///< bytes of the start tag before the first piece
+    uint32_t tailAt = 0;   ///< offset in the start tag of what follows the last piece
+    bool parsed = false;   ///< pieces read from the start tag
+    std::string script;    ///< edited script of a scriptlet (source bytes)
+    bool scriptEdited = false;
+};
+
+class HostElement final : public NodeBase<Element> {
+public:
+    HostElement(HostDocument* d, int kind, ElementSyntax syntax);
+    ~HostElement() override;
+    /// A new element written by the model: of the kind (with its usual
+    /// name) when `name` is empty, else by tag name. Null when neither names
+    /// an element the model can write.
+    static HostElement* generate(HostDocument* d, int kind, const std::string& name);
+
+    // Node
+    std::wstring getNodeName() const override { return getTagName(); }
+
+    // Element
+    int getElementID() const override { return kind_; }
+    std::wstring getTagName() const override;
+    std::wstring getAttribute(const std::wstring& name) const override;
+    Attr* getAttributeNode(const std::wstring& name) const override;
+    void setAttribute(const std::wstring& name, const std::wstring& value) override;
+    void setAttributeNameOnly(const std::wstring& name) override;
+    void removeAttribute(const std::wstring& name) override;
+    std::vector<Attr*> getAttrNodes() const override;
+    std::wstring getText() const override;
+    std::wstring getTextSource() const override;
+    std::wstring getStartSource() const override;
+    void specifyTag() override;
+    bool hasNonTextChild() const override;
+    bool hasUnexpectedChild() const override;
+    NodeList getChildElementsByID(int kind) const override;
+    NodeList getChildElementsByName(const std::wstring& name) const override;
+    bool isSolidElement() const override;
+    bool isRollOver() const override;
+    bool isRollOverPrefix(const std::wstring& prefix) const override;
+    bool isDTC() const override;
+    bool isActiveX() const override;
+    const ElementType* getElementType() const override;
+    bool isDynamicElement() const override;
+    void setDynamicElement(bool dynamic) override;
+    std::wstring getJSPScriptData() const override;
+    void setJSPScriptData(const std::wstring& text) override;
+
+    // For the parser and writer.
+    int kind() const { return kind_; }
+    void setKind(int kind) { kind_ = kind; }
+    /// The tag name bytes as written ("td", "jsp:useBean", "page" of <%@ page %>).
+    std::string nameBytes() const;
+    /// The start tag as it is to be written (rebuilt when edited).
+    void writeStart(std::string& out) const;
+    /// The end tag as it is to be written (may be empty).
+    void writeEnd(std::string& out) const;
+    /// Whether a body is written between start and end (false for "<x/>").
+    bool writesAsEmpty() const;
+    uint32_t endOff = 0, endLen = 0;  ///< end tag slice (same store as the start)
+    ElementState& state() const;
+    /// The pieces, read from the start tag on first use.
+    const std::vector<std::unique_ptr<HostAttr>>& pieces() const;
+    /// The attribute (not a raw piece) with the name, any case; null when absent.
+    HostAttr* findAttr(std::string_view nameUtf) const;
+    /// The script bytes of a scriptlet, expression or declaration.
+    std::string_view scriptBytes() const;
+
+private:
+    void parsePieces() const;
+    bool jspQuoting() const;
+    /// The spelling of a new attribute name (the tag's case style, JSP names).
+    std::string spellNewName(std::string_view name) const;
+    /// The value with the quotes it is to be written in; it reads back as
+    /// the same value and can never end the attribute or the tag early.
+    std::string quoteValue(const std::string& value, char preferred, bool mayStayUnquoted) const;
+    bool readsBack(const std::string& written, const std::string& value) const;
+    std::string closerForProbe() const;
+    /// Rewrites a piece (null: appends one); a null value writes the name alone.
+    void writeAttr(HostAttr* a, const std::string& name, const std::string* value);
+    void erasePiece(HostAttr* a);
+    int kind_;
+    mutable std::unique_ptr<ElementState> state_;
+};
+
+}  // namespace host

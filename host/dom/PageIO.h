@@ -1,0 +1,38 @@
+#pragma once
+// Loading and saving pages: the entry points of the reference document model.
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/dom/Document.h"
+
+namespace host {
+
+enum class PageSyntax { Auto, Html, Xhtml, Xml };
+
+struct PageLoadReport {
+    std::string encoding;               ///< the encoding the page was read in ("UTF-8", "Shift_JIS"...)
+    std::vector<std::string> problems;  ///< undecodable bytes, ignored declarations...
+};
+
+/// Parses a page from its bytes (any supported encoding). Never throws;
+/// never null. Auto reads XHTML when the DOCTYPE or the html element says so.
+std::unique_ptr<Document> parsePage(std::string_view bytes, PageSyntax syntax = PageSyntax::Auto,
+                                    PageLoadReport* report = nullptr);
+
+/// The page's bytes in the encoding it came in: identical to the input when
+/// nothing was edited. Empty for a document of another model.
+std::string savePage(const Document& doc);
+
+/// A position in the page as loaded: line and column (both from 1; the
+/// column counts characters).
+struct SourcePosition {
+    std::size_t line = 1;
+    std::size_t column = 1;
+};
+SourcePosition positionOf(const Document& doc, std::size_t byteOffset);
+
+}  // namespace host

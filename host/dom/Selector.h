@@ -1,0 +1,29 @@
+#pragma once
+// Simple selectors naming an element of a page: "table tr:nth(2) td".
+//
+// A selector is a path of steps separated by spaces. Each step is a tag
+// name (any case for HTML) with an optional ":nth(k)": the k-th child of
+// that name, counting from 1. The first step is a child of BODY (of the
+// document when there is none); a path may also begin with "html", "head"
+// or "body" for those elements, or with "/" for children of the document
+// itself. Each further step is a child of the one before.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+class Document;
+class Element;
+class Node;
+
+namespace host {
+
+/// The selector of an element that names it alone; empty for other nodes
+/// and for elements not linked into their document.
+std::wstring selectorOf(const Node* element);
+
+/// Elements the selector names, in document order (several when a step
+/// without ":nth" matches several children). Empty for a malformed selector.
+std::vector<Element*> selectElements(const Document& doc, std::wstring_view selector);
+
+}  // namespace host

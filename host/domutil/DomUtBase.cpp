@@ -1,0 +1,362 @@
+#include "platform/domutil/DomUtBase.h"
+
+#include <algorithm>
+#include <cwctype>
+
+#include "host/doctypes/KindNames.h"
+#include "host/domutil/DocumentContext.h"
+#include "host/domutil/DomHelpers.h"
+#include "host/domutil/NodeSource.h"
+#include "host/domutil/TextPoint.h"
+#include "platform/domutil/eDom.h"
+
+using host::du::asElement;
+
+// --- Creating and writing ---
+
+bool DomUtBase::getSource(std::wstring& out, const Node* node, bool, bool) const {
+    out = host::nodeSource(node);
+    return node != nullptr;
+}
+
+Element* DomUtBase::createElementbyId(int kind) const { return doc_ ? doc_->createDefElement(kind) : nullptr; }
+
+bool DomUtBase::setIntAttrValue(Element* el, const std::wstring& name, const std::wstring& text, int unit) const {
+    if (!el)
+        return false;
+    auto begin = text.find_first_not_of(L" \t\r\n");
+    if (begin == std::wstring::npos)
+        return Zelopp::eDom::RemoveAttr(el, name);
+    std::wstring value = text.substr(begin, text.find_last_not_of(L" \t\r\n") - begin + 1);
+    if (value.size() > 2 && host::du::iequals(value.substr(value.size() - 2), L"px"))
+        value.erase(value.size() - 2);
+    if (value.back() == L'%' && unit != 1)
+        return false;
+    return Zelopp::eDom::SetAttrValue(el, name, value);
+}
+
+Text* DomUtBase::createTextNodeUt(const std::wstring& text, bool) const {
+    return doc_ ? doc_->createTextNode(text) : nullptr;
+}
+
+Node* DomUtBase::createNodesUt(const wchar_t* source, int length, Node* parent) const {
+    if (!doc_ || !source || length <= 0)
+        return nullptr;
+    return doc_->createNodes(source, length, parent, true);
+}
+
+Node* DomUtBase::getElementFirstNode(Node* node, int kind) {
+    return host::du::isKind(node, kind) ? node->getFirstChild() : node;
+}
+
+// --- Tree editing ---
+
+bool DomUtBase::needP(Node* container, Node* node, bool) const {
+    Element* box = asElement(container);
+    if (!box || !node)
+        return false;
+    auto tag = host::htmlTagName(box->getElementID());
+    if (tag.empty() || !host::docTypeTableFor(doc_).isBlockOnly(tag))
+        return false;
+    if (host::du::isTextLike(node))
+        return !host::du::isBlankText(node);
+    Element* el = asElement(node);
+    return el && host::isInlineKind(el->getElementID());
+}
+
+Element* DomUtBase::insertElement(Node* node, int offset, int flags, int kind, bool flag1, bool flag2) const {
+    Element* el = createElementbyId(kind);
+    if (!el)
+        return nullptr;
+    if (insertElement(node, offset, flags, el, flag1, flag2))
+        return el;
+    doc_->deleteNodes(el);
+    return nullptr;
+}
+
+Element* DomUtBase::insertElement(Node* node, int offset, int, Element* el, bool, bool) const {
+    return insertNodeAt(node, offset, el) ? el : nullptr;
+}
+
+bool DomUtBase::insertNodeAt(Node* node, int offset, Node* newNode) const {
+    if (!node || !newNode)
+        return false;
+    return host::du::linkAt(host::du::resolvePoint(node, offset), newNode) != nullptr;
+}
+
+Element* DomUtBase::replaceTag(int from, int to, Node* node, bool, bool) const {
+    Element* old = isTagExist(from, node, true);
+    Node* parent = old ? old->getParentNode() : nullptr;
+    if (!parent)
+        return nullptr;
+    Element* el = createElementbyId(to);
+    if (!el)
+        return nullptr;
+    for (Attr* a : old->getAttrNodes()) {
+        if (a->hasValue())
+            el->setAttribute(a->getName(), a->getValue());
+        else
+            el->setAttributeNameOnly(a->getName());
+    }
+    if (old->isDynamicElement())
+        el->setDynamicElement(true);
+    parent->insertBefore(el, old);
+    while (Node* child = old->getFirstChild())
+        el->appendChild(child);
+    doc_->deleteNodes(old);
+    return el;
+}
+
+bool DomUtBase::replaceElement(Element* oldEl, Element* newEl) const {
+    Node* parent = oldEl ? oldEl->getParentNode() : nullptr;
+    if (!parent || !newEl || oldEl == newEl)
+        return false;
+    if (!parent->insertBefore(newEl, oldEl))
+        return false;
+    doc_->deleteNodes(oldEl);
+    return true;
+}
+
+bool DomUtBase::deleteOnlySpecifiedNode(Node* node, bool) const {
+    Node* parent = node ? node->getParentNode() : nullptr;
+    if (!parent)
+        return false;
+    while (Node* child = node->getFirstChild())
+        parent->insertBefore(child, node);
+    doc_->deleteNodes(node);
+    return true;
+}
+
+namespace {
+
+// first..last as a list of siblings (last null or not among them: to the end).
+std::vector<Node*> siblingRun(Node* first, Node* last) {
+    std::vector<Node*> run;
+    for (Node* n = first; n; n = n->getNextSibling()) {
+        run.push_back(n);
+        if (n == last)
+            break;
+    }
+    return run;
+}
+
+}  // namespace
+
+bool DomUtBase::moveNodeAfter(Node* ref, Node* first, Node* last, bool) const {
+    Node* parent = ref ? ref->getParentNode() : nullptr;
+    if (!parent || !first)
+        return false;
+    Node* anchor = ref;
+    for (Node* n : siblingRun(first, last)) {
+        if (n == ref || !parent->insertAfter(n, anchor))
+            return false;
+        anchor = n;
+    }
+    return true;
+}
+
+bool DomUtBase::moveNodeParent(Node* newParent, Node* first, Node* last, bool) const {
+    if (!newParent || !first)
+        return false;
+    for (Node* n : siblingRun(first, last))
+        if (!newParent->appendChild(n))
+            return false;
+    return true;
+}
+
+void DomUtBase::deleteNodes(Node* node) const {
+    if (node && doc_)
+        doc_->deleteNodes(node);
+}
+
+bool DomUtBase::deleteAllChild(Element* el, bool) const { return host::du::deleteChildren(el) > 0; }
+
+bool DomUtBase::setOnlyTextUnderElement(Element* el, const std::wstring& text) const {
+    if (!el)
+        return false;
+    Node* only = el->getFirstChild();
+    if (only && !only->getNextSibling() && only->getNodeType() == Node::TEXT_NODE &&
+        static_cast<Text*>(only)->getText() == text)
+        return false;
+    if (!only && text.empty())
+        return false;
+    host::du::deleteChildren(el);
+    if (text.empty())
+        return true;
+    if (Text* t = doc_->createTextNode(text))
+        el->appendChild(t);
+    return true;
+}
+
+namespace {
+
+Node* shallowCopy(Document* doc, Node* node) {
+    switch (node->getNodeType()) {
+    case Node::ELEMENT_NODE: {
+        auto* old = static_cast<Element*>(node);
+        Element* el = doc->createElement(old->getTagName());
+        if (!el)
+            return nullptr;
+        for (Attr* a : old->getAttrNodes()) {
+            if (a->hasValue())
+                el->setAttribute(a->getName(), a->getValue());
+            else
+                el->setAttributeNameOnly(a->getName());
+        }
+        if (old->isDynamicElement())
+            el->setDynamicElement(true);
+        if (auto script = old->getJSPScriptData(); !script.empty())
+            el->setJSPScriptData(script);
+        return el;
+    }
+    case Node::TEXT_NODE:
+    case Node::CDATA_SECTION_NODE: {
+        Text* t = doc->createTextNode(L"");
+        if (t)
+            t->setData(static_cast<Text*>(node)->getData());
+        return t;
+    }
+    case Node::COMMENT_NODE: {
+        auto* old = static_cast<Comment*>(node);
+        Comment* c = doc->createComment(old->getData());
+        if (c && old->isJSPFormat())
+            c->setJSPFormat(true);
+        return c;
+    }
+    default:
+        return nullptr;
+    }
+}
+
+Node* structuralCopy(Document* doc, Node* node) {
+    Node* copy = shallowCopy(doc, node);
+    if (!copy)
+        return nullptr;
+    for (Node* child = node->getFirstChild(); child; child = child->getNextSibling())
+        if (Node* c = structuralCopy(doc, child))
+            copy->appendChild(c);
+    return copy;
+}
+
+}  // namespace
+
+Node* DomUtBase::copyNode(Node* node, bool deep, Node*, Node*) const {
+    if (!node || !doc_)
+        return nullptr;
+    if (!deep || node->getNodeType() != Node::ELEMENT_NODE)
+        return deep ? structuralCopy(doc_, node) : shallowCopy(doc_, node);
+    // Parse the node's own source in a scratch container of its parent's
+    // kind, so that the copy keeps the text of the page as written.
+    Element* parent = asElement(node->getParentNode());
+    Element* box = parent ? static_cast<Element*>(shallowCopy(doc_, parent)) : doc_->createDefElement(28);
+    if (box) {
+        std::wstring source = host::nodeSource(node);
+        Node* first = createNodesUt(source.c_str(), static_cast<int>(source.size()), box);
+        bool single = first && first == box->getFirstChild() && !first->getNextSibling();
+        Element* copy = single ? asElement(first) : nullptr;
+        if (copy && copy->getElementID() == static_cast<Element*>(node)->getElementID()) {
+            if (static_cast<Element*>(node)->isDynamicElement())
+                copy->setDynamicElement(true);
+            box->removeChild(copy);
+            doc_->deleteNodes(box);
+            return copy;
+        }
+        doc_->deleteNodes(box);
+    }
+    return structuralCopy(doc_, node);
+}
+
+// --- Queries ---
+
+int DomUtBase::getElementByTagId(std::vector<Element*>& list, int kind, bool flag, Node* root) const {
+    return getElementByTagIdEx(list, {kind}, flag, root);
+}
+
+int DomUtBase::getElementByTagIdEx(std::vector<Element*>& list, const std::vector<int>& kinds, bool,
+                                   Node* root) const {
+    int found = 0;
+    host::du::forEachDescendant(root ? root : doc_, [&](Node* n) {
+        Element* e = asElement(n);
+        if (e && std::find(kinds.begin(), kinds.end(), e->getElementID()) != kinds.end()) {
+            list.push_back(e);
+            ++found;
+        }
+        return true;
+    });
+    return found;
+}
+
+int DomUtBase::getElementByAttributrName(std::vector<Element*>& list, const std::wstring& name, Node* root) const {
+    int found = 0;
+    host::du::forEachDescendant(root ? root : doc_, [&](Node* n) {
+        Element* e = asElement(n);
+        if (e && e->getAttributeNode(name)) {
+            list.push_back(e);
+            ++found;
+        }
+        return true;
+    });
+    return found;
+}
+
+Element* DomUtBase::validateAttribute(const Element* el, const std::wstring& name, const std::wstring& value) const {
+    Element* other = nullptr;
+    host::du::forEachDescendant(doc_, [&](Node* n) {
+        Element* e = asElement(n);
+        if (e && e != el && e->getAttributeNode(name) && e->getAttribute(name) == value)
+            other = e;
+        return other == nullptr;
+    });
+    return other;
+}
+
+namespace {
+
+// The node that follows n's subtree in document order, or null.
+Node* nextAfterSubtree(Node* n) {
+    for (; n; n = n->getParentNode())
+        if (Node* next = n->getNextSibling())
+            return next;
+    return nullptr;
+}
+
+// The node at a boundary point: the child at the offset of an element, the
+// text itself; for an offset past the last child, what follows the element.
+Node* nodeAtPoint(Node* container, int offset) {
+    int type = container->getNodeType();
+    if (type != Node::ELEMENT_NODE && type != Node::DOCUMENT_NODE)
+        return container;
+    Node* child = container->getFirstChild();
+    for (int i = 0; child && i < offset; ++i)
+        child = child->getNextSibling();
+    return child ? child : nextAfterSubtree(container);
+}
+
+}  // namespace
+
+std::vector<Element*> DomUtBase::getSelections() const {
+    std::vector<Element*> out;
+    dom::Range sel = host::getSelection(doc_);
+    if (sel.isNull() || sel.isCollapsed())
+        return out;
+    Node* from = nodeAtPoint(sel.getStartContainer(), sel.getStartOffset());
+    Node* end = sel.getEndContainer();
+    bool endIsText = end->getNodeType() != Node::ELEMENT_NODE && end->getNodeType() != Node::DOCUMENT_NODE;
+    Node* stop = endIsText ? nextAfterSubtree(end) : nodeAtPoint(end, sel.getEndOffset());
+    bool inside = false;
+    host::du::forEachDescendant(doc_, [&](Node* n) {
+        if (n == stop)
+            return false;
+        inside = inside || n == from;
+        if (inside)
+            if (Element* el = asElement(n))
+                out.push_back(el);
+        return true;
+    });
+    return out;
+}
+
+bool DomUtBase::is_ezweb_mode() const {
+    const CHisHTMLDocUtil* util = host::getDocUtil(doc_);
+    return util && util->isEzwebDocType();
+}

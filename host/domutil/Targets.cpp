@@ -1,0 +1,34 @@
+#include "platform/domutil/Targets.h"
+
+#include <algorithm>
+
+#include "host/domutil/DomHelpers.h"
+#include "platform/dom/ElementKind.h"
+
+Targets::Targets(const Document* doc, CFrmManagerIF* frames, bool) : hasFrames_(frames != nullptr) {
+    host::du::forEachDescendant(const_cast<Document*>(doc), [&](Node* n) {
+        const Element* e = host::du::asElement(n);
+        if (!e)
+            return true;
+        int kind = e->getElementID();
+        if (kind == ElementKind::FRAMESET)
+            hasFrames_ = true;
+        if (kind != ElementKind::FRAME && kind != ElementKind::IFRAME)
+            return true;
+        std::wstring name = e->getAttribute(L"NAME");
+        Twin twin(name, name);
+        if (!name.empty() && std::find(names_.begin(), names_.end(), twin) == names_.end())
+            names_.push_back(twin);
+        return true;
+    });
+}
+
+const Twin* Targets::find(const Twin& twin) const {
+    for (const auto& t : names_)
+        if (t.value == twin.value)
+            return &t;
+    for (const auto& t : names_)
+        if (t.display == twin.value)
+            return &t;
+    return nullptr;
+}

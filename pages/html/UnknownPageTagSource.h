@@ -1,0 +1,37 @@
+#pragma once
+// CZelObjPropPageUnknown: the tag source page. The user edits the start tag
+// of an element no other page handles, as source text; applying puts the
+// parsed tag in place of the old one and keeps the element's content.
+
+#include "framework/CZelPropPage.h"
+#include "platform/adapter/CZelSrcEditCtrl.h"
+
+class Element;
+
+class CZelObjPropPageUnknown : public CZelPropPage {
+public:
+    /// el is not owned.
+    explicit CZelObjPropPageUnknown(Element* el);
+
+    BOOL initPage() override;
+    /// Nothing to do without an element or an unmodified text. An empty
+    /// text unwraps the element; otherwise the parsed nodes take its place,
+    /// unless one cannot stand there (message 1636, the page stays open).
+    BOOL OnApply() override;
+
+    Element* getElement() const { return element_; }
+
+protected:
+    const MessageMap* GetMessageMap() const override;
+
+private:
+    void OnAdvanced();
+    void OnElementDialog();
+    void runCommonButton(int which);
+    /// Refuses the apply: the message, and the focus on the editor.
+    BOOL refuse(const CString& tag);
+
+    Element* element_;
+    CZelSrcEditCtrl editor_;
+    bool initialised_ = false;
+};

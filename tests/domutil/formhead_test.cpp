@@ -1,0 +1,102 @@
+#if __has_include("host/dom/PageIO.h")
+#include <gtest/gtest.h>
+
+#include "platform/domutil/CZelDomUtForm.h"
+#include "platform/domutil/CZelDomUtHead.h"
+#include "tests/domutil/PageFixture.h"
+
+using zeltest::Page;
+
+TEST(CZelDomUtForm, NamesIdsEncodingsAndRadioGroups) {
+    Page page(
+        "<form id=f1 name=one enctype=\"multipart/form-data\"><p>"
+        "<input id=r1 type=radio name=g checked><input id=r2 type=radio name=g>"
+        "<input id=t type=text name=g><select id=s name=pick></select></p></form>"
+        "<form id=f2 enctype=\"multipart/form-data\"><input id=r3 type=radio name=g checked></form>"
+        "<a href=\"mailto:a@b.jp?subject=Hi&amp;body=Yo\">m</a><a href=\"x.html\">x</a><a href=\"x.html\">y</a>");
+    CZelDomUtForm util(page.doc.get());
+    std::vector<std::wstring> list;
+    EXPECT_EQ(util.getEncType(list, true, nullptr), 1);
+    list.clear();
+    EXPECT_EQ(util.getInputId(list, false, page.byId(L"f1")), 4);
+    list.clear();
+    EXPECT_EQ(util.getLinkHref(list, true, nullptr), 2);
+
+    Element* r1 = page.byId(L"r1");
+    EXPECT_EQ(CZelDomUtForm::getForm(r1), page.byId(L"f1"));
+    // The text field shares the group's name; the other radio does not count.
+    EXPECT_TRUE(util.isExistAttr(r1, L"NAME", L"g", page.byId(L"f1")));
+    EXPECT_FALSE(util.isExistAttr(page.byId(L"r2"), L"NAME", L"pick", page.byId(L"f2")));
+    Page radios("<form id=f><input id=a type=radio name=g><input id=b type=radio name=g></form>");
+    CZelDomUtForm r(radios.doc.get());
+    EXPECT_FALSE(r.isExistAttr(radios.byId(L"a"), L"NAME", L"g", radios.byId(L"f")));
+
+    // Checking r2 unchecks r1 in its form, not r3 in the other form.
+    EXPECT_TRUE(util.checkRadioButton(page.byId(L"r2"), true, L"g"));
+    EXPECT_EQ(r1->getAttributeNode(L"CHECKED"), nullptr);
+    EXPECT_NE(page.byId(L"r3")->getAttributeNode(L"CHECKED"), nullptr);
+    EXPECT_FALSE(util.checkRadioButton(page.byId(L"r2"), true, L"g"));
+
+    std::wstring address, subject, body;
+    EXPECT_TRUE(CZelDomUtForm::getSubjectAddress(L"mailto:a@b.jp?subject=Hi&amp;body=Yo", address, subject, body));
+    EXPECT_EQ(address, L"a@b.jp");
+    EXPECT_EQ(subject, L"Hi");
+    EXPECT_EQ(body, L"Yo");
+    EXPECT_FALSE(CZelDomUtForm::getSubjectAddress(L"http://x", address, subject, body));
+    EXPECT_EQ(address, L"");
+}
+
+TEST(CZelDomUtHead, ReadsAndWritesTheHead) {
+    Page page(
+        "<html lang=ja><head><title>Old  title</title>"
+        "<link rel=\"Shortcut Icon\" href=\"/favicon.ico\">"
+        "<meta name=viewport content=\"width=320,initial-scale=1\"></head><body></body></html>");
+    CZelDomUtHead head(page.doc.get());
+    std::wstring title;
+    EXPECT_TRUE(head.getDocumentTitle(title, true, nullptr));
+    EXPECT_EQ(title, L"Old  title");
+    EXPECT_FALSE(head.setDocumentTitle(L"Old  title", true, nullptr));
+    EXPECT_EQ(head.getIcon(CZelDomUtHead::ICON_SHORTCUT), L"/favicon.ico");
+    EXPECT_EQ(head.getIcon(CZelDomUtHead::ICON_TOUCH), L"");
+    EXPECT_EQ(head.getLang(true), L"ja");
+    EXPECT_EQ(head.getPI(), L"");
+
+    CZelDomUtHead::Viewport vp;
+    ASSERT_TRUE(head.getViewport(vp, nullptr));
+    EXPECT_EQ(vp.width, L"320");
+    EXPECT_EQ(vp.others, L"initial-scale=1");
+    EXPECT_FALSE(head.setViewport(vp, nullptr));
+    EXPECT_TRUE(page.unchanged());
+
+    vp.width = L"640";
+    EXPECT_TRUE(head.setViewport(vp, nullptr));
+    EXPECT_TRUE(head.setDocumentTitle(L"New", true, nullptr));
+    EXPECT_TRUE(head.setIcon(CZelDomUtHead::ICON_TOUCH, L"touch.png"));
+    EXPECT_TRUE(head.setBase(L"_top", L"TARGET", nullptr));
+    EXPECT_TRUE(head.setLang(false, L"ja"));
+    EXPECT_TRUE(head.setPI(L"<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">", L"HTML"));
+    EXPECT_FALSE(head.setPI(L"HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\"", L"HTML"));
+    EXPECT_FALSE(head.setPI(L"html><script>", L"HTML"));
+
+    Page again(page.save());
+    CZelDomUtHead reread(again.doc.get());
+    reread.getDocumentTitle(title, true, nullptr);
+    EXPECT_EQ(title, L"New");
+    EXPECT_EQ(reread.getIcon(CZelDomUtHead::ICON_TOUCH), L"touch.png");
+    EXPECT_EQ(reread.getBase(L"target"), L"_top");
+    EXPECT_EQ(reread.getLang(false), L"ja");
+    EXPECT_EQ(reread.getPI(), L"<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">");
+    EXPECT_EQ(again.save().rfind("<!DOCTYPE", 0), 0u) << again.save();
+    ASSERT_TRUE(reread.getViewport(vp, nullptr));
+    EXPECT_EQ(vp.width, L"640");
+
+    // Empty values take away what they leave empty.
+    EXPECT_TRUE(reread.setBase(L"", L"TARGET", nullptr));
+    EXPECT_EQ(reread.getBase(L"TARGET"), L"");
+    EXPECT_TRUE(reread.setIcon(CZelDomUtHead::ICON_SHORTCUT, L""));
+    EXPECT_TRUE(reread.setViewport({}, nullptr));
+    EXPECT_FALSE(reread.getViewport(vp, nullptr));
+    EXPECT_TRUE(reread.setPI(L"", L"HTML"));
+    EXPECT_EQ(again.doc->getDoctype(), nullptr);
+}
+#endif
