@@ -11,6 +11,7 @@
 #include "toolkit/CButton.h"
 #include "toolkit/CComboBox.h"
 #include "toolkit/CListBox.h"
+#include "toolkit/UserActions.h"
 
 using eAttr::Ai::Page;
 
@@ -24,6 +25,25 @@ std::vector<Page*> linePages(eAttr::Ai::eLineBook* book) {
         pages.push_back(p.get());
     return pages;
 }
+
+/// The user switches rows as a person would: by picking the row in the
+/// object-list bar.
+std::string switchRowAsUser(CDialog& dialog, int row) {
+    auto* sheet = dynamic_cast<CZelObjPropDlg*>(&dialog);
+    if (!sheet)
+        return "this dialog has no rows to switch";
+    if (row < 0 || row >= static_cast<int>(sheet->rows().size()))
+        return "the sheet has no row " + std::to_string(row) + " (it has " + std::to_string(sheet->rows().size()) +
+               ")";
+    CWnd* combo = sheet->objectBar().combo();
+    if (!combo)
+        return "the sheet has no object list";
+    if (std::string why = zel::user::checkUsable(combo, combo->GetDlgCtrlID()); !why.empty())
+        return why;
+    return zel::user::choose(*combo, row);
+}
+
+const bool kRowSwitcherInstalled = (zel::user::setRowSwitcher(switchRowAsUser), true);
 
 }  // namespace
 

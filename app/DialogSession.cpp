@@ -1,0 +1,250 @@
+#include "app/DialogSession.h"
+
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+#include "app/CaretLocation.h"
+#include "app/SimpleSelector.h"
+#include "host/dom/PageIO.h"
+#include "host/dom/Selector.h"
+#include "host/domutil/DocumentContext.h"
+#include "platform/dom/CharacterData.h"
+#include "platform/dom/ElementKind.h"
+
+namespace zelattr {
+namespace {
+
+bool parseSize(std::string_view text, std::size_t& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size() && !text.empty();
+}
+
+bool parseAt(const std::string& text, SelectionSpec& spec, std::string& error) {
+    if (auto colon = text.find(':'); colon != std::string::npos) {
+        spec.kind = SelectionSpec::LineColumn;
+        if (parseSize(std::string_view(text).substr(0, colon), spec.line) &&
+            parseSize(std::string_view(text).substr(colon + 1), spec.column) && spec.line > 0 && spec.column > 0)
+            return true;
+        error = "--at takes a byte offset or LINE:COL (from 1), not '" + text + "'";
+        return false;
+    }
+    spec.kind = SelectionSpec::Offset;
+    if (parseSize(text, spec.offset))
+        return true;
+    error = "--at takes a byte offset or LINE:COL, not '" + text + "'";
+    return false;
+}
+
+bool isFrameKind(const Node* node) {
+    if (!node || node->getNodeType() != Node::ELEMENT_NODE)
+        return false;
+    int kind = static_cast<const Element*>(node)->getElementID();
+    return kind == ElementKind::FRAME || kind == ElementKind::FRAMESET;
+}
+
+std::string describeCount(std::size_t n) { return std::to_string(n) + (n == 1 ? " element" : " elements"); }
+
+}  // namespace
+
+bool readFile(const std::string& path, std::string& bytes) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad())
+        return false;
+    bytes = text.str();
+    return true;
+}
+
+bool takeSessionArgs(std::vector<std::string>& args, SessionArgs& out, std::string& error) {
+    // The host's settings flags, and whether each takes a value. Only these
+    // go to the settings: the commands have flags of their own (edit's --set).
+    static const std::pair<const char*, bool> kSettingsFlags[] = {
+        {"--settings", true}, {"--mode", true},       {"--jsp", true},         {"--jsp-version", true},
+        {"--ezweb", false},   {"--alternate", false}, {"--mobile-web", false},
+    };
+    std::vector<std::string> settingsArgs;
+    std::vector<std::string> rest;
+    bool haveAt = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& v) {
+            if (i + 1 >= args.size()) {
+                error = a + " needs a value";
+                return false;
+            }
+            v = args[++i];
+            return true;
+        };
+        std::string v;
+        std::string flag = a.substr(0, a.find('='));
+        const std::pair<const char*, bool>* setting = nullptr;
+        for (const auto& s : kSettingsFlags)
+            if (flag == s.first)
+                setting = &s;
+        if (setting) {
+            settingsArgs.push_back(a);
+            if (setting->second && flag == a) {
+                if (!value(v))
+                    return false;
+                settingsArgs.push_back(v);
+            }
+        } else if (a == "--at" || a == "--select") {
+            if (haveAt) {
+                error = "give one selection (--at or --select)";
+                return false;
+            }
+            haveAt = true;
+            if (!value(v))
+                return false;
+            if (a == "--select") {
+                out.at.kind = SelectionSpec::Selector;
+                out.at.selector = v;
+            } else if (!parseAt(v, out.at, error)) {
+                return false;
+            }
+        } else if (a == "--line") {
+            out.lineBook = true;
+        } else if (a == "--option") {
+            // Host options go to the settings as their --set KEY=VALUE.
+            if (!value(v))
+                return false;
+            settingsArgs.push_back("--set");
+            settingsArgs.push_back(v);
+        } else if (out.page.empty() && a.rfind("-", 0) != 0) {
+            out.page = a;
+        } else {
+            rest.push_back(a);
+        }
+    }
+    if (!host::applySettingsFlags(settingsArgs, out.settings, &error))
+        return false;
+    if (!settingsArgs.empty()) {
+        error = "unknown argument '" + settingsArgs.front() + "'";
+        return false;
+    }
+    args = rest;
+    if (out.page.empty()) {
+        error = "no page given";
+        return false;
+    }
+    if (out.at.kind == SelectionSpec::None) {
+        error = "no selection given (--at OFFSET, --at LINE:COL or --select SELECTOR)";
+        return false;
+    }
+    return true;
+}
+
+bool resolveSelection(Document& doc, const std::string& bytes, const std::string& encoding, const SelectionSpec& spec,
+                      ResolvedSelection& out, std::string& error) {
+    std::size_t offset = 0;
+    switch (spec.kind) {
+    case SelectionSpec::None: error = "no selection given"; return false;
+    case SelectionSpec::Selector: {
+        // A path printed by `zelattr elements` names its element exactly.
+        std::vector<Element*> found = host::selectElements(doc, CString::fromUtf8(spec.selector).str());
+        if (found.size() != 1 && !matchSelector(&doc, spec.selector, found, error))
+            return false;
+        if (found.size() != 1) {
+            error = "the selector '" + spec.selector + "' matches " + describeCount(found.size()) +
+                    (found.empty() ? "" : "; narrow it with #id or :nth(N)");
+            return false;
+        }
+        out.target = found.front();
+        out.caret = dom::Range(out.target, 0);
+        return true;
+    }
+    case SelectionSpec::LineColumn: {
+        if (!byteOffsetOf(bytes, encoding, spec.line, spec.column, offset)) {
+            error = "the page has no line " + std::to_string(spec.line) + " column " + std::to_string(spec.column);
+            return false;
+        }
+        break;
+    }
+    case SelectionSpec::Offset: offset = spec.offset; break;
+    }
+    Node* node = nodeAtByteOffset(doc, offset, out.caret);
+    if (!node) {
+        error = "offset " + std::to_string(offset) + " is outside the page's content";
+        return false;
+    }
+    // A caret in a text edits the element the text is in.
+    int type = node->getNodeType();
+    if (type == Node::TEXT_NODE || type == Node::CDATA_SECTION_NODE || type == Node::DOCUMENT_TYPE_NODE)
+        node = node->getParentNode();
+    if (!node || (node->getNodeType() != Node::ELEMENT_NODE && node->getNodeType() != Node::COMMENT_NODE &&
+                  node->getNodeType() != Node::PROCESSING_INSTRUCTION_NODE)) {
+        error = "nothing to edit at offset " + std::to_string(offset);
+        return false;
+    }
+    out.target = node;
+    return true;
+}
+
+DialogSession::~DialogSession() {
+    shop_.reset();  // deletes the adapter, which lets go of the document
+    service_.reset();
+    if (doc_)
+        host::forgetDocument(doc_.get());
+}
+
+bool DialogSession::open(const SessionArgs& args, std::string& error) {
+    args_ = args;
+    if (!readFile(args.page, bytes_)) {
+        error = "cannot read " + args.page;
+        return false;
+    }
+    host::PageLoadReport report;
+    doc_ = host::parsePage(bytes_, host::PageSyntax::Auto, &report);
+    encoding_ = report.encoding;
+    services_ = std::make_unique<host::HostServices>(args_.settings);
+    service_ = ZelOppUtil::getOppIF();
+    if (!service_) {
+        error = "out of memory";
+        return false;
+    }
+    auto adapter = std::make_unique<host::HostAdapter>(doc_.get(), services_->settings());
+    adapter_ = adapter.get();
+    shop_ = service_->createBookshop(adapter.release(), true);
+    return true;
+}
+
+std::unique_ptr<eAttr::Ai::BookCore> DialogSession::openBook(std::string& error) {
+    if (!resolveSelection(*doc_, bytes_, encoding_, args_.at, selection_, error))
+        return nullptr;
+    host::setSelection(doc_.get(), selection_.caret);
+    Node* target = selection_.target;
+    eAttr::HTMLRange range(dom::Range(target, 0), selection_.caret, 0);
+    std::unique_ptr<eAttr::Ai::BookCore> book;
+    const char* what = "the selection";
+    switch (target->getNodeType()) {
+    case Node::COMMENT_NODE:
+        book = shop_->openCommentBook(range);
+        what = "the comment";
+        break;
+    case Node::PROCESSING_INSTRUCTION_NODE:
+        book = shop_->openProcessingInstructionBook(range);
+        what = "the processing instruction";
+        break;
+    default:
+        if (isFrameKind(target)) {
+            book = shop_->openFrameLineBook(range, adapter_->getFrameManager());
+            what = "the frame";
+        } else if (args_.lineBook) {
+            book = shop_->openBodyLineBook(range, adapter_->getFrameManager());
+            what = "the selection line";
+        } else {
+            book = shop_->openBookForSelection(range, adapter_->getFrameManager(), false);
+        }
+    }
+    if (!book)
+        error = std::string("no attribute dialog for ") + what;
+    return book;
+}
+
+void DialogSession::closeBook(std::unique_ptr<eAttr::Ai::BookCore> book) { shop_->deleteBook(std::move(book)); }
+
+}  // namespace zelattr

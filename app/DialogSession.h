@@ -1,0 +1,99 @@
+#pragma once
+// What `zelattr show` and `zelattr edit` share: their arguments, the page
+// they open, the selection they resolve and the book they open for it.
+//
+//   PAGE                  the page file
+//   --at OFFSET           the caret at a byte offset of the file
+//   --at LINE:COL         the caret before column COL of line LINE (from 1;
+//                         columns count characters)
+//   --select SELECTOR     an element: tag, tag#id, tag:nth(N), separated by
+//                         spaces for descendants ("table td:nth(2) em");
+//                         a selector printed by `zelattr elements` also works
+//   --line                the line book of the selection (frames always get
+//                         the frame line book)
+//   --settings FILE, --mode X, --ezweb, --alternate, --jsp X,
+//   --jsp-version X, --mobile-web, --option KEY=VALUE   host settings
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "entry/BookshopIF.h"
+#include "entry/CZelOppIF.h"
+#include "host/adapter/HostAdapter.h"
+#include "host/adapter/HostServices.h"
+#include "host/settings/HostSettings.h"
+#include "platform/dom/Document.h"
+
+namespace zelattr {
+
+/// How the user named the selection.
+struct SelectionSpec {
+    enum Kind { None, Offset, LineColumn, Selector } kind = None;
+    std::size_t offset = 0;
+    std::size_t line = 0, column = 0;
+    std::string selector;  ///< UTF-8
+};
+
+struct SessionArgs {
+    std::string page;
+    SelectionSpec at;
+    bool lineBook = false;
+    host::HostSettings settings;
+};
+
+/// Takes the session's own arguments out of args (in order) and applies the
+/// settings flags; what is left stays in args for the command. False with a
+/// message on a bad argument.
+bool takeSessionArgs(std::vector<std::string>& args, SessionArgs& out, std::string& error);
+
+/// What a selection resolves to: the node the dialog edits and where the
+/// caret stands.
+struct ResolvedSelection {
+    Node* target = nullptr;  ///< an element, comment or processing instruction
+    dom::Range caret;
+};
+
+/// Resolves spec in doc (loaded from bytes in encoding). False with a
+/// message when it names nothing.
+bool resolveSelection(Document& doc, const std::string& bytes, const std::string& encoding, const SelectionSpec& spec,
+                      ResolvedSelection& out, std::string& error);
+
+/// One page open for the attribute dialog: the document, the host services
+/// and adapter over it, the service object and its Bookshop.
+class DialogSession {
+public:
+    /// Reads and parses the page. False with a message when it cannot be read.
+    bool open(const SessionArgs& args, std::string& error);
+    /// Resolves the selection and makes the book for it: a comment's or
+    /// processing instruction's book, the frame line book for a frame, the
+    /// body line book with --line, else the book for the selection. Null
+    /// with a message when there is no book.
+    std::unique_ptr<eAttr::Ai::BookCore> openBook(std::string& error);
+    /// Gives a book back to the Bookshop.
+    void closeBook(std::unique_ptr<eAttr::Ai::BookCore> book);
+
+    Document* document() const { return doc_.get(); }
+    const std::string& bytes() const { return bytes_; }
+    host::HostAdapter* adapter() const { return adapter_; }
+    const SessionArgs& args() const { return args_; }
+    const ResolvedSelection& selection() const { return selection_; }
+
+    ~DialogSession();
+
+private:
+    SessionArgs args_;
+    std::string bytes_;
+    std::string encoding_;
+    std::unique_ptr<Document> doc_;
+    std::unique_ptr<host::HostServices> services_;
+    host::HostAdapter* adapter_ = nullptr;  ///< owned by the Bookshop
+    std::unique_ptr<CZelOppIF> service_;
+    std::unique_ptr<eAttr::Ai::BookshopIF> shop_;
+    ResolvedSelection selection_;
+};
+
+/// Reads a whole file. False when it cannot be read.
+bool readFile(const std::string& path, std::string& bytes);
+
+}  // namespace zelattr
