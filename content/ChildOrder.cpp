@@ -34,7 +34,7 @@ bool IsLayoutOnly(const Node* node) {
     return std::all_of(data.begin(), data.end(), [](wchar_t c) { return std::iswspace(c) != 0; });
 }
 
-bool MoveToEndInOrder(Element* parent, const std::vector<Element*>& ordered) {
+bool PutInListOrder(Element* parent, const std::vector<Element*>& ordered) {
     if (!parent)
         return false;
     for (Element* e : ordered)
@@ -42,27 +42,25 @@ bool MoveToEndInOrder(Element* parent, const std::vector<Element*>& ordered) {
             return false;
     auto isListed = [&](const Node* n) { return std::find(ordered.begin(), ordered.end(), n) != ordered.end(); };
 
-    std::vector<const Node*> current, wanted, slots;
+    // The list children in document order, and whether other content
+    // stands between them.
+    std::vector<Element*> slots;
+    bool gap = false, other = false;
     for (Node* n = parent->getFirstChild(); n; n = n->getNextSibling()) {
         if (IsLayoutOnly(n))
             continue;
-        current.push_back(n);
-        if (!isListed(n))
-            wanted.push_back(n);
+        if (isListed(n)) {
+            gap = gap || (other && !slots.empty());
+            slots.push_back(static_cast<Element*>(n));
+            other = false;
+        } else {
+            other = true;
+        }
     }
-    wanted.insert(wanted.end(), ordered.begin(), ordered.end());
-    if (current == wanted)
+    if (slots == ordered)
         return true;
-
-    // Already last, only out of order among themselves: exchange places.
-    size_t others = wanted.size() - ordered.size();
-    bool listedLast = std::none_of(current.begin() + static_cast<std::ptrdiff_t>(others), current.end(),
-                                   [&](const Node* n) { return !isListed(n); });
-    if (listedLast) {
-        std::vector<Element*> inPlace;
-        for (size_t i = others; i < current.size(); ++i)
-            inPlace.push_back(const_cast<Element*>(static_cast<const Element*>(current[i])));
-        SwapIntoSlots(inPlace, ordered);
+    if (!gap) {
+        SwapIntoSlots(slots, ordered);
         return true;
     }
     for (Element* e : ordered) {
@@ -70,6 +68,12 @@ bool MoveToEndInOrder(Element* parent, const std::vector<Element*>& ordered) {
         parent->appendChild(e);
     }
     return true;
+}
+
+Element* InsertionPoint(Element* parent, const std::vector<Element*>& children) {
+    if (children.empty() || children.back()->getParentNode() != parent)
+        return nullptr;
+    return children.back();
 }
 
 }  // namespace Zelopp::eDom

@@ -42,22 +42,26 @@ public:
         takenFrom_ = nullptr;
     }
 
-    /// Gives every entry without an element a new child, appended to
-    /// targetElement().
+    /// Gives every entry without an element a new child, linked right after
+    /// the last list child of targetElement() (appended when there is none).
     virtual void createNewElements() {
         Element* p = targetElement();
         if (!p)
             return;
+        Element* after = InsertionPoint(p, collectChildren(p));
         for (T& entry : entries_) {
             if (entryElement(entry))
                 continue;
             Element* c = createChild(p);
             if (!c)
                 continue;
-            if (AddElementAsLastChild(p, c))
-                setEntryElement(entry, c);
-            else
+            bool linked = after ? p->insertAfter(c, after) != nullptr : AddElementAsLastChild(p, c);
+            if (!linked) {
                 DestroyElement(c);
+                continue;
+            }
+            setEntryElement(entry, c);
+            after = c;
         }
     }
 
@@ -81,15 +85,15 @@ public:
                 writeEntry(e, entry);
     }
 
-    /// When canReorder(): the list children stand last in the target, in
-    /// list order; the rest of its content keeps its order before them.
+    /// When canReorder(): the list children come into list order
+    /// (PutInListOrder says how).
     virtual void reorderElements() {
         if (!canReorder())
             return;
         Element* p = targetElement();
         if (!p)
             return;
-        MoveToEndInOrder(p, entryElements());
+        PutInListOrder(p, entryElements());
     }
 
     /// The children of parent that belong to the list, in document order.

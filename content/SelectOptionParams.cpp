@@ -141,14 +141,18 @@ void SelectOptionParams::writeEntry(Element* option, const ParamType::Sextet& en
     // An option with markup inside keeps its content: the row shows only its text.
     if (entry.text != DOMStringType::compact(option->getTextSource()) && !option->hasNonTextChild())
         ReplaceChildText(option, entry.text);
+    // An empty value removes VALUE, except from an option that already has
+    // VALUE="": the row cannot tell the two apart, and without the attribute
+    // the form would send the option's text instead of nothing.
     if (!entry.value.empty())
         SetAttrValue(option, L"VALUE", entry.value);
-    else
+    else if (!IsAttrExist(option, L"VALUE") || !GetAttrValue(option, L"VALUE").empty())
         RemoveAttr(option, L"VALUE");
-    if (entry.selected)
-        SetNullAttr(option, L"SELECTED");
-    else
+    // SELECTED in any form counts; only a missing one is written.
+    if (!entry.selected)
         RemoveAttr(option, L"SELECTED");
+    else if (!option->getAttributeNode(L"SELECTED"))
+        SetNullAttr(option, L"SELECTED");
 }
 
 int SelectOptionParams::childKind() { return ElementKind::OPTION; }

@@ -40,9 +40,14 @@ void ServletParams::save() {
         if (!p.first.empty())
             wanted.push_back({p.first, p.second, true});
     std::vector<AttrNameValue> current;
-    for (const AttrNameValue& a : GetAllAttrNamesValues(element_))
-        if (!isOwnAttribute(a.name))
-            current.push_back(a);
+    for (AttrNameValue a : GetAllAttrNamesValues(element_)) {
+        if (isOwnAttribute(a.name))
+            continue;
+        // A name alone reads as an empty value: left as it is when the
+        // list still says so.
+        a.hasValue = true;
+        current.push_back(a);
+    }
     if (current == wanted)
         return;
 
