@@ -68,9 +68,10 @@ const TagInfo kTags[] = {
 
     // Server tags of the early JSP form and their tag-library forms.
     {"servlet", K::SERVLET, SV}, {"bean", K::BEAN, SV}, {"repeat", K::REPEAT, SV},
-    {"insert", K::INSERT, SV}, {"dbconnect", K::DB_CONNECT, SV}, {"dbquery", K::DB_QUERY, SV},
-    {"dbmodify", K::DB_MODIFY, SV}, {"tsx:dbconnect", K::DB_CONNECT_2, J},
-    {"tsx:dbquery", K::DB_QUERY_2, J}, {"tsx:dbmodify", K::DB_MODIFY_2, J},
+    // The SQL of a query or modify tag is raw text: "a<b" is no tag there.
+    {"insert", K::INSERT, SV}, {"dbconnect", K::DB_CONNECT, SV}, {"dbquery", K::DB_QUERY, SV | R},
+    {"dbmodify", K::DB_MODIFY, SV | R}, {"tsx:dbconnect", K::DB_CONNECT_2, J},
+    {"tsx:dbquery", K::DB_QUERY_2, J | R}, {"tsx:dbmodify", K::DB_MODIFY_2, J | R},
     {"tsx:getProperty", K::TSX_GETPROPERTY, J}, {"tsx:repeat", K::TSX_REPEAT, J},
 
     // Dynamic (data-bound) elements.
@@ -97,6 +98,7 @@ struct Tables {
     std::vector<std::string> lowerNames;
     std::unordered_map<std::string_view, const TagInfo*> byName;
     std::unordered_map<int, const TagInfo*> byKind;
+    unsigned propsByKind[K::UNKNOWN + 1] = {};
 
     Tables() {
         for (const TagInfo& t : kTags)
@@ -115,6 +117,8 @@ struct Tables {
         for (std::size_t i = 0; i < all.size(); ++i) {
             byName.emplace(lowerNames[i], &all[i]);
             byKind.emplace(all[i].kind, &all[i]);  // first name of a kind wins
+            if (all[i].kind >= 0 && all[i].kind <= K::UNKNOWN && !propsByKind[all[i].kind])
+                propsByKind[all[i].kind] = all[i].props;
         }
     }
 };
@@ -146,8 +150,7 @@ const TagInfo* findKind(int kind) {
 }
 
 unsigned tagProps(int kind) {
-    const TagInfo* t = findKind(kind);
-    return t ? t->props : 0;
+    return kind >= 0 && kind <= K::UNKNOWN ? tables().propsByKind[kind] : 0;
 }
 
 }  // namespace host

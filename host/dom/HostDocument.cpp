@@ -100,9 +100,13 @@ bool within(const NodeCore* n, const NodeCore* root) {
 
 }  // namespace
 
-void HostDocument::appendParsed(NodeCore* parent, NodeCore* child) { linkRaw(parent, child, nullptr); }
+void HostDocument::appendParsed(NodeCore* parent, NodeCore* child) {
+    linkRaw(parent, child, nullptr);
+    ++generation_;
+}
 
 void HostDocument::moveParsed(NodeCore* child, NodeCore* parent, NodeCore* before) {
+    ++generation_;
     if (child->parent)
         unlinkRaw(child);
     linkRaw(parent, child, before);
@@ -271,8 +275,10 @@ Element* HostDocument::findStructural(int kind) const {
             continue;
         if (kind == K::BODY) {
             // A BODY inside NOFRAMES is not the page's body.
-            const NodeCore* p = n->parent;
-            if (!p || p->type != Node::ELEMENT_NODE || static_cast<const HostElement*>(p)->kind() != K::HTML)
+            bool inNoFrames = false;
+            for (const NodeCore* p = n->parent; p && p->type == Node::ELEMENT_NODE; p = p->parent)
+                inNoFrames = inNoFrames || static_cast<const HostElement*>(p)->kind() == K::NOFRAMES;
+            if (inNoFrames)
                 continue;
         }
         found = const_cast<HostElement*>(el);

@@ -451,6 +451,8 @@ std::string HostElement::quoteValue(const std::string& value, char preferred, bo
             esc += jsp ? "\\\"" : "&quot;";
         else if (jsp && c == '%' && i + 1 < value.size() && value[i + 1] == '>')
             esc += "%\\";
+        else if (jsp && c == '\\' && (i + 1 == value.size() || value[i + 1] == '"'))
+            esc += "\\\\";  // would escape the closing quote
         else
             esc.push_back(c);
     }

@@ -112,6 +112,23 @@ const char* MarkupScanner::scanQuoted(const char* p, char quote, bool jspQuoting
     return nullptr;
 }
 
+const char* MarkupScanner::skipNestedElement(const char* p, int depth) {
+    const char* ne = nameEnd(p + 1);
+    TagEnd te = scanTagAt(ne, kTagSyntax, true, nullptr, depth + 1);
+    if (!te.end || te.selfClosed)
+        return te.end;
+    // Its body is taken along when it is plain text ("checked") up to its
+    // end tag; otherwise the start tag stands alone.
+    const char* q = te.end;
+    while (q < end_ && *q != '<' && *q != '>')
+        ++q;
+    std::string_view name(p + 1, static_cast<std::size_t>(ne - p - 1));
+    if (q + 2 + name.size() < end_ && q[0] == '<' && q[1] == '/' &&
+        std::string_view(q + 2, name.size()) == name && q[2 + name.size()] == '>')
+        return q + 3 + name.size();
+    return te.end;
+}
+
 TagEnd MarkupScanner::scanTag(const char* p, ElementSyntax syntax, bool jspQuoting, std::vector<ScanPiece>* pieces) {
     return scanTagAt(p, syntax, jspQuoting, pieces, 0);
 }
@@ -158,6 +175,18 @@ TagEnd MarkupScanner::scanTagAt(const char* p, ElementSyntax syntax, bool jspQuo
                 pieces->push_back(piece);
             q = after;
             continue;
+        }
+        if (tagSyntax && depth < 4 && atPrefixedTag(q) && q[1] != '/') {
+            // A tag-library tag inside a tag writes attributes at run time:
+            // <option <c:if test="${s}">selected</c:if>>. Kept whole, as text.
+            if (const char* after = skipNestedElement(q, depth)) {
+                piece.end = after;
+                piece.raw = true;
+                if (pieces)
+                    pieces->push_back(piece);
+                q = after;
+                continue;
+            }
         }
         const char* nb = q;
         while (q < e && !isSpace(*q) && *q != '=' && !atClose(q) && !atJsp(q))

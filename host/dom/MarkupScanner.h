@@ -56,6 +56,9 @@ public:
 private:
     const char* scanQuoted(const char* p, char quote, bool jspQuoting, int depth);
     const char* skipJsp(const char* p);
+    /// Past a tag-library element at p (start tag, and its body and end tag
+    /// when they stand before any ">"); null when the start tag does not end.
+    const char* skipNestedElement(const char* p, int depth);
     TagEnd scanTagAt(const char* p, ElementSyntax syntax, bool jspQuoting, std::vector<ScanPiece>* pieces, int depth);
 
     const char* begin_;

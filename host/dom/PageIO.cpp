@@ -194,4 +194,28 @@ SourcePosition positionOf(const Document& doc, std::size_t byteOffset) {
     return pos;
 }
 
+SourcePosition PositionTracker::at(std::size_t byteOffset) {
+    auto* d = dynamic_cast<const HostDocument*>(&doc_);
+    if (!d)
+        return {};
+    std::string_view bytes = d->original();
+    if (byteOffset > bytes.size())
+        byteOffset = bytes.size();
+    if (byteOffset < offset_) {
+        offset_ = 0;
+        pos_ = SourcePosition();
+    }
+    std::string_view span = bytes.substr(offset_, byteOffset - offset_);
+    std::size_t nl = span.rfind('\n');
+    if (nl != std::string_view::npos) {
+        for (char c : span.substr(0, nl + 1))
+            pos_.line += c == '\n';
+        pos_.column = 1;
+        span = span.substr(nl + 1);
+    }
+    pos_.column += d->decode(span).size();
+    offset_ = byteOffset;
+    return pos_;
+}
+
 }  // namespace host

@@ -35,4 +35,16 @@ struct SourcePosition {
 };
 SourcePosition positionOf(const Document& doc, std::size_t byteOffset);
 
+/// Positions of many offsets, cheapest when asked in increasing order.
+class PositionTracker {
+public:
+    explicit PositionTracker(const Document& doc) : doc_(doc) {}
+    SourcePosition at(std::size_t byteOffset);
+
+private:
+    const Document& doc_;
+    std::size_t offset_ = 0;
+    SourcePosition pos_;
+};
+
 }  // namespace host

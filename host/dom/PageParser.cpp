@@ -64,6 +64,11 @@ bool isServerElement(const HostElement* e) {
 }
 
 enum class Cat { Trivia, Doctype, Server, Head, Content };
+
+/// How far down the open elements implied and explicit end tags look. Real
+/// pages close what is near; the bound keeps absurd nesting linear (an end
+/// tag beyond it is kept as text).
+constexpr std::size_t kSearchDepth = 512;
 enum class RawKind { None, Raw, RcData, Plain };
 
 class Parser {
@@ -124,6 +129,13 @@ private:
     int findOpen(std::string_view name, bool serverTag) const;
     std::string_view openName(const HostElement* e) const;
     void junk(const char* b, const char* e);
+    void countOpen(NodeCore* n, int delta) {
+        if (n->type != Node::ELEMENT_NODE)
+            return;
+        int k = static_cast<HostElement*>(n)->kind();
+        if (k >= 0 && k <= K::UNKNOWN)
+            openCount_[static_cast<std::size_t>(k)] += static_cast<uint32_t>(delta);
+    }
     void classify(std::string_view name, int* kind, unsigned* props) const;
     void noteCase(std::string_view name);
 
@@ -147,6 +159,10 @@ private:
     bool prologue_ = false;
     bool caseDecided_ = false;
     HostElement* lastVoid_ = nullptr;
+
+    // How many elements of each kind are open: searches for an element to
+    // close are skipped when none is.
+    std::vector<uint32_t> openCount_ = std::vector<uint32_t>(K::UNKNOWN + 1, 0);
 
     std::size_t rawIndex_ = 0;  // stack index of the raw-text element; 0 when none
     RawKind rawKind_ = RawKind::None;
@@ -582,7 +598,8 @@ int Parser::findOpen(std::string_view name, bool serverTag) const {
         const TagInfo* t = findTag(name);
         tableEnd = t && isTableStructure(t->kind);
     }
-    for (std::size_t i = stack_.size(); i-- > 1;) {
+    std::size_t floor = stack_.size() > kSearchDepth ? stack_.size() - kSearchDepth : 1;
+    for (std::size_t i = stack_.size(); i-- > floor;) {
         auto* e = static_cast<HostElement*>(stack_[i]);
         std::string_view open = openName(e);
         if (xml_ ? open == name : equalsNoCase(open, name))
@@ -617,6 +634,7 @@ void Parser::insert(NodeCore* n) {
 
 void Parser::push(HostElement* el, unsigned props) {
     stack_.push_back(el);
+    countOpen(el, 1);
     if (xml_)
         return;
     RawKind raw = (props & kPlaintext) ? RawKind::Plain
@@ -633,9 +651,11 @@ void Parser::push(HostElement* el, unsigned props) {
 void Parser::popTo(std::size_t size) {
     if (size < 1)
         size = 1;
-    for (std::size_t i = size; i < stack_.size(); ++i)
+    for (std::size_t i = size; i < stack_.size(); ++i) {
         if (stack_[i] == head_)
             headOpen_ = false, prologue_ = false;
+        countOpen(stack_[i], -1);
+    }
     stack_.resize(size);
     if (rawKind_ != RawKind::None && rawIndex_ >= stack_.size()) {
         rawKind_ = RawKind::None;
@@ -653,6 +673,7 @@ HostElement* Parser::openImplied(int kind) {
     if (!first_ && parent == stack_[0])
         first_ = el;
     stack_.push_back(el);
+    countOpen(el, 1);
     return el;
 }
 
@@ -854,7 +875,13 @@ void Parser::wrapContainers(HostElement* target) {
 }
 
 bool Parser::closeThrough(std::initializer_list<int> targets, std::initializer_list<int> stops) {
-    for (std::size_t i = stack_.size(); i-- > 1;) {
+    bool anyOpen = false;
+    for (int t : targets)
+        anyOpen = anyOpen || openCount_[static_cast<std::size_t>(t)] > 0;
+    if (!anyOpen)
+        return false;
+    std::size_t floor = stack_.size() > kSearchDepth ? stack_.size() - kSearchDepth : 1;
+    for (std::size_t i = stack_.size(); i-- > floor;) {
         auto* e = static_cast<HostElement*>(stack_[i]);
         if (isServerElement(e))
             return false;

@@ -87,6 +87,61 @@ std::wstring selectorOf(const Node* element) {
     return out;
 }
 
+void forEachNodeWithSelector(const Document& doc,
+                             const std::function<void(const Node* node, const std::wstring& selector)>& visit) {
+    const HostDocument* d = dynamic_cast<const HostDocument*>(&doc);
+    if (!d)
+        return;
+    Roots r = rootsOf(d);
+    // One level per open parent: the prefix of its children's selectors and
+    // how often each step name occurs among them.
+    struct Level {
+        std::wstring prefix;
+        std::unordered_map<std::wstring, int> total, seen;
+    };
+    std::vector<Level> levels;
+    auto enter = [&](const NodeCore* parent, const std::wstring& own) {
+        Level l;
+        l.prefix = childPrefix(parent, r, own);
+        for (const NodeCore* c = parent->first; c; c = c->next)
+            if (c->type == Node::ELEMENT_NODE)
+                ++l.total[stepName(c)];
+        levels.push_back(std::move(l));
+    };
+    enter(d, L"");
+    std::wstring parentSelector;
+    std::vector<std::wstring> selectors{L""};  // selector of each open parent
+    const NodeCore* n = d->first;
+    while (n) {
+        Level& l = levels.back();
+        std::wstring sel;
+        if (n->type == Node::ELEMENT_NODE) {
+            std::wstring name = stepName(n);
+            int k = ++l.seen[name];
+            sel = structuralName(n, r);
+            if (sel.empty())
+                sel = l.prefix + (l.total[name] > 1 ? name + L":nth(" + std::to_wstring(k) + L")" : name);
+        } else {
+            sel = selectors.back();
+        }
+        visit(n->node(), sel);
+        if (n->first) {
+            selectors.push_back(sel);
+            enter(n, sel);
+            n = n->first;
+            continue;
+        }
+        while (n && !n->next) {
+            n = n->parent;
+            if (!n || n == d)
+                return;
+            levels.pop_back();
+            selectors.pop_back();
+        }
+        n = n->next;
+    }
+}
+
 std::vector<Element*> selectElements(const Document& doc, std::wstring_view selector) {
     const HostDocument* d = dynamic_cast<const HostDocument*>(&doc);
     if (!d)

@@ -8,6 +8,7 @@
 // or "body" for those elements, or with "/" for children of the document
 // itself. Each further step is a child of the one before.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,12 @@ namespace host {
 /// The selector of an element that names it alone; empty for other nodes
 /// and for elements not linked into their document.
 std::wstring selectorOf(const Node* element);
+
+/// Calls `visit` for every node in document order with the selector of the
+/// node (of its parent element for other nodes; empty at the top). One pass:
+/// cheaper than selectorOf for each node of a large page.
+void forEachNodeWithSelector(const Document& doc,
+                             const std::function<void(const Node* node, const std::wstring& selector)>& visit);
 
 /// Elements the selector names, in document order (several when a step
 /// without ":nth" matches several children). Empty for a malformed selector.

@@ -1,0 +1,200 @@
+// zelattr elements PAGE [--json] [--all]: every node of a page with its
+// kind, tag name, where it starts and a selector that names it.
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/CommandTable.h"
+#include "app/PageFile.h"
+#include "host/dom/NodeSource.h"
+#include "host/dom/Selector.h"
+#include "platform/dom/Element.h"
+
+namespace zelattr {
+namespace {
+
+/// UTF-8 for the terminal; a byte the page's encoding could not read shows
+/// as U+FFFD.
+std::string utf8(const std::wstring& w) {
+    std::string out;
+    for (wchar_t wc : w) {
+        auto c = static_cast<char32_t>(wc);
+        if ((c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF)
+            c = 0xFFFD;
+        if (c < 0x80) {
+            out.push_back(static_cast<char>(c));
+        } else if (c < 0x800) {
+            out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        } else if (c < 0x10000) {
+            out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        } else {
+            out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+            out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+        }
+    }
+    return out;
+}
+
+std::string json(const std::string& s) {
+    std::string out = "\"";
+    for (unsigned char c : s) {
+        switch (c) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        default:
+            if (c < 0x20) {
+                char buf[8];
+                std::snprintf(buf, sizeof buf, "\\u%04X", c);
+                out += buf;
+            } else {
+                out.push_back(static_cast<char>(c));
+            }
+        }
+    }
+    return out + "\"";
+}
+
+const char* typeName(int type) {
+    switch (type) {
+    case Node::ELEMENT_NODE:
+        return "element";
+    case Node::TEXT_NODE:
+        return "text";
+    case Node::CDATA_SECTION_NODE:
+        return "cdata";
+    case Node::COMMENT_NODE:
+        return "comment";
+    case Node::PROCESSING_INSTRUCTION_NODE:
+        return "pi";
+    case Node::DOCUMENT_TYPE_NODE:
+        return "doctype";
+    default:
+        return "node";
+    }
+}
+
+bool blankText(const Node* n) {
+    if (n->getNodeType() != Node::TEXT_NODE)
+        return false;
+    std::wstring d = static_cast<const CharacterData*>(n)->getData();
+    return d.find_first_not_of(L" \t\r\n\f") == std::wstring::npos;
+}
+
+int run(const std::vector<std::string>& args) {
+    std::string page;
+    bool asJson = false, all = false;
+    for (const std::string& a : args) {
+        if (a == "--json") {
+            asJson = true;
+        } else if (a == "--all") {
+            all = true;
+        } else if (!a.empty() && a[0] == '-') {
+            std::fprintf(stderr, "zelattr elements: unknown option '%s'\n", a.c_str());
+            return kExitUsage;
+        } else if (page.empty()) {
+            page = a;
+        } else {
+            std::fprintf(stderr, "zelattr elements: one page at a time\n");
+            return kExitUsage;
+        }
+    }
+    if (page.empty()) {
+        std::fprintf(stderr, "usage: zelattr elements PAGE [--json] [--all]\n");
+        return kExitUsage;
+    }
+    PageFile file;
+    std::string error;
+    if (!loadPageFile(page, file, error)) {
+        std::fprintf(stderr, "zelattr: %s\n", error.c_str());
+        return kExitFailure;
+    }
+    for (const std::string& p : file.report.problems)
+        std::fprintf(stderr, "zelattr: %s: %s\n", page.c_str(), p.c_str());
+
+    host::PositionTracker positions(*file.doc);
+    bool firstItem = true;
+    std::string out;
+    if (asJson)
+        out = "[\n";
+    else
+        out = "kind  name                  line:col      offset  selector\n";
+    host::forEachNodeWithSelector(*file.doc, [&](const Node* n, const std::wstring& selector) {
+        if (!all && blankText(n))
+            return;
+        bool element = n->getNodeType() == Node::ELEMENT_NODE;
+        int kind = element ? static_cast<const Element*>(n)->getElementID() : 0;
+        std::string name = utf8(n->getNodeName());
+        auto offset = host::sourceOffset(n);
+        host::SourcePosition pos;
+        if (offset)
+            pos = positions.at(*offset);
+        std::string sel = utf8(selector);
+        char line[512];
+        if (asJson) {
+            std::string item = std::string(firstItem ? "" : ",\n") + "  {\"type\": \"" + typeName(n->getNodeType()) + "\"";
+            if (element)
+                item += ", \"kind\": " + std::to_string(kind);
+            item += ", \"name\": " + json(name);
+            if (offset) {
+                std::snprintf(line, sizeof line, ", \"line\": %zu, \"column\": %zu, \"offset\": %zu", pos.line,
+                              pos.column, *offset);
+                item += line;
+            } else {
+                item += ", \"line\": null, \"column\": null, \"offset\": null";
+            }
+            if (element && static_cast<const Element*>(n)->getStartSource().empty())
+                item += ", \"implied\": true";
+            item += ", \"selector\": " + json(sel) + "}";
+            out += item;
+            firstItem = false;
+        } else {
+            std::string where = offset ? std::to_string(pos.line) + ":" + std::to_string(pos.column) : "-";
+            std::string off = offset ? std::to_string(*offset) : "-";
+            std::string k = element ? std::to_string(kind) : "-";
+            if (element && static_cast<const Element*>(n)->getStartSource().empty())
+                name += " (implied)";
+            std::snprintf(line, sizeof line, "%4s  %-20s  %-10s %8s  ", k.c_str(), name.c_str(), where.c_str(),
+                          off.c_str());
+            out += line;
+            out += sel;
+            out += "\n";
+        }
+        if (out.size() > (1u << 20)) {
+            std::fwrite(out.data(), 1, out.size(), stdout);
+            out.clear();
+        }
+    });
+    if (asJson)
+        out += firstItem ? "]\n" : "\n]\n";
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    if (std::fflush(stdout) != 0) {
+        std::fprintf(stderr, "zelattr: cannot write to standard output\n");
+        return kExitFailure;
+    }
+    return kExitOk;
+}
+
+CommandRegistration reg{"elements", "PAGE [--json] [--all]  list every node: kind, tag, line:col, offset, selector",
+                        run};
+
+}  // namespace
+}  // namespace zelattr

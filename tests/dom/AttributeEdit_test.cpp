@@ -1,0 +1,169 @@
+// Attribute edits rewrite only the attribute they touch, quote values so
+// they cannot end early, and keep the three attribute states apart.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "host/dom/HostDocument.h"
+#include "host/dom/PageIO.h"
+#include "host/dom/Selector.h"
+#include "platform/dom/Element.h"
+
+namespace {
+
+struct Page {
+    std::unique_ptr<Document> doc;
+    explicit Page(const std::string& src, host::PageSyntax s = host::PageSyntax::Auto) : doc(host::parsePage(src, s)) {}
+    Element* at(const wchar_t* selector) {
+        auto found = host::selectElements(*doc, selector);
+        return found.empty() ? nullptr : found.front();
+    }
+    std::string saved() const { return host::savePage(*doc); }
+};
+
+TEST(AttributeEdit, OnlyTheTouchedAttributeChanges) {
+    Page p("<p>x</p>\n<IMG  SRC='a.png'\tWIDTH=120 height = \"40\" ALT=\"&amp; co\">\n");
+    Element* img = p.at(L"img");
+    ASSERT_NE(img, nullptr);
+    img->setAttribute(L"width", L"200");
+    EXPECT_EQ(p.saved(), "<p>x</p>\n<IMG  SRC='a.png'\tWIDTH=200 height = \"40\" ALT=\"&amp; co\">\n");
+    img->setAttribute(L"HEIGHT", L"50%");
+    EXPECT_EQ(p.saved(), "<p>x</p>\n<IMG  SRC='a.png'\tWIDTH=200 height = \"50%\" ALT=\"&amp; co\">\n");
+    img->setAttribute(L"src", L"b c.png");
+    EXPECT_EQ(p.saved(), "<p>x</p>\n<IMG  SRC='b c.png'\tWIDTH=200 height = \"50%\" ALT=\"&amp; co\">\n");
+    img->removeAttribute(L"Width");
+    EXPECT_EQ(p.saved(), "<p>x</p>\n<IMG  SRC='b c.png' height = \"50%\" ALT=\"&amp; co\">\n");
+    EXPECT_EQ(img->getAttribute(L"alt"), L"&amp; co");  // source form
+}
+
+TEST(AttributeEdit, NewNamesFollowTheTagsCase) {
+    struct Case {
+        const char* page;
+        const wchar_t* selector;
+        const char* expected;
+    } cases[] = {
+        {"<TABLE><TR><TD>x</TABLE>", L"table tr td", "<TABLE><TR><TD ALIGN=\"center\">x</TABLE>"},
+        {"<table><tr><td>x</table>", L"table tr td", "<table><tr><td align=\"center\">x</table>"},
+        {"<Td Class=a>x", L"td", "<Td Class=a align=\"center\">x"},
+        {"<td/>", L"td", "<td align=\"center\"/>"},
+        {"<%@ page language=\"java\" %>", L"head jsp:directive.page",
+         "<%@ page language=\"java\" contentType=\"center\" %>"},
+    };
+    for (const auto& c : cases) {
+        Page p(c.page);
+        Element* e = p.at(c.selector);
+        ASSERT_NE(e, nullptr) << c.page;
+        e->setAttribute(e->getElementID() == 117 ? L"CONTENTTYPE" : L"ALIGN", L"center");
+        EXPECT_EQ(p.saved(), c.expected);
+    }
+}
+
+TEST(AttributeEdit, AbsentNameOnlyAndEmptyStayApart) {
+    Page p("<input type=checkbox checked value=\"\">");
+    Element* in = p.at(L"input");
+    ASSERT_NE(in, nullptr);
+    EXPECT_EQ(in->getAttributeNode(L"name"), nullptr);
+    ASSERT_NE(in->getAttributeNode(L"CHECKED"), nullptr);
+    EXPECT_FALSE(in->getAttributeNode(L"checked")->hasValue());
+    ASSERT_NE(in->getAttributeNode(L"value"), nullptr);
+    EXPECT_TRUE(in->getAttributeNode(L"value")->hasValue());
+
+    in->setAttributeNameOnly(L"DISABLED");
+    in->setAttribute(L"NAME", L"");
+    in->setAttributeNameOnly(L"value");
+    EXPECT_EQ(p.saved(), "<input type=checkbox checked value disabled name=\"\">");
+    Page again(p.saved());
+    Element* re = again.at(L"input");
+    EXPECT_FALSE(re->getAttributeNode(L"disabled")->hasValue());
+    EXPECT_TRUE(re->getAttributeNode(L"name")->hasValue());
+    EXPECT_FALSE(re->getAttributeNode(L"value")->hasValue());
+    std::vector<std::wstring> names;
+    for (Attr* a : re->getAttrNodes())
+        names.push_back(a->getName());
+    EXPECT_EQ(names, (std::vector<std::wstring>{L"type", L"checked", L"value", L"disabled", L"name"}));
+}
+
+TEST(AttributeEdit, ValuesCanNeverEndTheirAttributeEarly) {
+    const std::wstring values[] = {
+        L"plain",
+        L"say \"hi\"",
+        L"it's",
+        L"both \" and '",
+        L"a > b",
+        L"<%= bean.get(\"x\") %>",
+        L"ends with \\",
+        L"\" onmouseover=\"alert(1)",
+        L"<% open",
+        L"' /><script>",
+        L"%> -->",
+        L"",
+    };
+    const char* pages[] = {
+        "<a href=x>t</a>",
+        "<%@ taglib prefix=\"c\" uri=\"u\" %><c:out value=\"v\"/>",
+        "<%@ include file=\"a.jsp\" %>",
+        "<!--#include virtual=\"/a\" -->",
+        "<jsp:param name=\"n\" value=\"v\"/>",
+    };
+    const wchar_t* selectors[] = {L"a", L"head c:out", L"head jsp:directive.include", L"head #include", L"head jsp:param"};
+    for (std::size_t i = 0; i < std::size(pages); ++i) {
+        for (const std::wstring& v : values) {
+            Page p(pages[i]);
+            Element* e = p.at(selectors[i]);
+            ASSERT_NE(e, nullptr) << pages[i];
+            e->setAttribute(L"title", v);
+            std::string saved = p.saved();
+            Page back(saved);
+            Element* re = back.at(selectors[i]);
+            ASSERT_NE(re, nullptr) << saved;
+            std::vector<Attr*> attrs = re->getAttrNodes();
+            ASSERT_EQ(attrs.size(), e->getAttrNodes().size()) << saved;
+            std::wstring got = re->getAttribute(L"title");
+            // Read back the same, or as an escape that means the same.
+            if (got != v) {
+                EXPECT_TRUE(v.find(L'"') != std::wstring::npos || v.find(L"%>") != std::wstring::npos ||
+                            v.find(L'<') != std::wstring::npos || v.find(L'\\') != std::wstring::npos)
+                    << saved;
+            }
+            EXPECT_EQ(back.saved(), saved);
+        }
+    }
+}
+
+TEST(AttributeEdit, QuotesChosenToFitTheValue) {
+    Page p("<a href=x title=t>t</a><c:x/>");
+    Element* a = p.at(L"a");
+    a->setAttribute(L"title", L"say \"hi\"");
+    a->setAttribute(L"href", L"both \" and '");
+    EXPECT_EQ(p.saved(), "<a href=\"both &quot; and '\" title='say \"hi\"'>t</a><c:x/>");
+}
+
+TEST(AttributeEdit, UnchangedValueIsNoEdit) {
+    Page p("<a HREF = 'x'>t</a>");
+    auto* doc = static_cast<host::HostDocument*>(p.doc.get());
+    Element* a = p.at(L"a");
+    a->setAttribute(L"href", L"x");
+    a->removeAttribute(L"title");
+    a->setAttribute(L"bad name", L"v");
+    a->setAttribute(L"x\"y", L"v");
+    EXPECT_TRUE(doc->changes().empty());
+    EXPECT_EQ(p.saved(), "<a HREF = 'x'>t</a>");
+}
+
+TEST(AttributeEdit, DynamicMarkIsKeptButNeverListed) {
+    Page p("<table border=1><tr><td>x</table>");
+    Element* t = p.at(L"table");
+    EXPECT_FALSE(t->isDynamicElement());
+    t->setDynamicElement(true);
+    std::string saved = p.saved();
+    Page back(saved);
+    Element* re = back.at(L"table");
+    EXPECT_TRUE(re->isDynamicElement());
+    EXPECT_EQ(re->getAttrNodes().size(), 1u);
+    EXPECT_EQ(re->getAttributeNode(L"zel:dynamic"), nullptr);
+    re->setDynamicElement(false);
+    EXPECT_EQ(back.saved(), "<table border=1><tr><td>x</table>");
+}
+
+}  // namespace
