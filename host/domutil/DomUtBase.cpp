@@ -6,7 +6,7 @@
 #include "host/doctypes/KindNames.h"
 #include "host/domutil/DocumentContext.h"
 #include "host/domutil/DomHelpers.h"
-#include "host/domutil/NodeSource.h"
+#include "host/dom/NodeSource.h"
 #include "host/domutil/TextPoint.h"
 #include "platform/domutil/eDom.h"
 
@@ -15,7 +15,7 @@ using host::du::asElement;
 // --- Creating and writing ---
 
 bool DomUtBase::getSource(std::wstring& out, const Node* node, bool, bool) const {
-    out = host::nodeSource(node);
+    out = host::sourceOf(node);
     return node != nullptr;
 }
 
@@ -250,7 +250,7 @@ Node* DomUtBase::copyNode(Node* node, bool deep, Node*, Node*) const {
     Element* parent = asElement(node->getParentNode());
     Element* box = parent ? static_cast<Element*>(shallowCopy(doc_, parent)) : doc_->createDefElement(28);
     if (box) {
-        std::wstring source = host::nodeSource(node);
+        std::wstring source = host::sourceOf(node);
         Node* first = createNodesUt(source.c_str(), static_cast<int>(source.size()), box);
         bool single = first && first == box->getFirstChild() && !first->getNextSibling();
         Element* copy = single ? asElement(first) : nullptr;

@@ -5,7 +5,7 @@
 #include "host/doctypes/KindNames.h"
 #include "host/domutil/DocumentContext.h"
 #include "host/domutil/DomHelpers.h"
-#include "host/domutil/NodeSource.h"
+#include "host/dom/NodeSource.h"
 #include "platform/dom/ElementKind.h"
 #include "platform/dom/ElementType.h"
 
@@ -225,7 +225,7 @@ bool RemoveChildCDATA(Element* el) {
     return el && host::du::deleteChildren(el, host::du::isTextLike) > 0;
 }
 
-std::wstring CGetSource(const Node* node) { return node ? host::nodeSource(node) : std::wstring(); }
+std::wstring CGetSource(const Node* node) { return node ? host::sourceOf(node) : std::wstring(); }
 
 // --- Elements in the tree ---
 

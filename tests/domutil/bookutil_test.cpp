@@ -1,4 +1,3 @@
-#if __has_include("host/dom/PageIO.h")
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -30,10 +29,8 @@ HTMLRange rangeOf(Node* n) { return HTMLRange(dom::Range(n, 0), dom::Range(n, 0)
 TEST(BookUtil, RecognisesEachKindInAPage) {
     Page page(readFixture("layers.html"));
     BookUtil util(true);
-    enum : unsigned {
-        Layer = 1, Combo = 2, Rollover = 4, Source = 8, InLayer = 16, SourceInLayer = 32, Script = 64,
-        MobileWeb = 128, Dtc = 256, ActiveX = 512,
-    };
+    constexpr unsigned Layer = 1, Combo = 2, Rollover = 4, Source = 8, InLayer = 16, SourceInLayer = 32,
+                       Script = 64, MobileWeb = 128, Dtc = 256, ActiveX = 512;
     struct Case {
         const wchar_t* id;
         unsigned holds;
@@ -119,4 +116,3 @@ TEST(Targets, FrameNamesOnceInOrder) {
     EXPECT_FALSE(inline_.hasFrames());
     EXPECT_EQ(inline_.getNames().size(), 1u);
 }
-#endif

@@ -1,4 +1,3 @@
-#if __has_include("host/dom/PageIO.h")
 #include <gtest/gtest.h>
 
 #include "platform/dom/ElementKind.h"
@@ -248,11 +247,9 @@ TEST(eDomDocument, ColoursUsedAndAvailableNames) {
     EXPECT_EQ(eDom::GetAllAvailableAttrNames(tag).size(), 2u);
 }
 
-TEST(eDomSource, DISABLED_SourceOfANewIncludeDirective) {
-    // Waits for the document model's source of a single node.
+TEST(eDomSource, SourceOfANewIncludeDirective) {
     Page page("<html><body></body></html>");
     Element* inc = eDom::CreateElement(page.doc.get(), ElementKind::JSP_INCLUDE_DIRECTIVE);
     inc->setAttribute(L"FILE", L"head.jsp");
     EXPECT_EQ(eDom::CGetSource(inc), L"<%@ include file=\"head.jsp\" %>");
 }
-#endif

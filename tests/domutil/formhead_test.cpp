@@ -1,4 +1,3 @@
-#if __has_include("host/dom/PageIO.h")
 #include <gtest/gtest.h>
 
 #include "platform/domutil/CZelDomUtForm.h"
@@ -99,4 +98,3 @@ TEST(CZelDomUtHead, ReadsAndWritesTheHead) {
     EXPECT_TRUE(reread.setPI(L"", L"HTML"));
     EXPECT_EQ(again.doc->getDoctype(), nullptr);
 }
-#endif

@@ -1,4 +1,3 @@
-#if __has_include("host/dom/PageIO.h")
 #include <gtest/gtest.h>
 
 #include "host/doctypes/HtmlDocUtil.h"
@@ -96,4 +95,3 @@ TEST(AvailableNames, FollowTheRegisteredUtility) {
     names = Zelopp::eDom::GetAllAvailableAttrNames(page.byId(L"i"));
     EXPECT_EQ(std::find(names.begin(), names.end(), L"ISTYLE"), names.end());
 }
-#endif
