@@ -212,8 +212,9 @@ bool DialogSession::open(const SessionArgs& args, std::string& error) {
     return true;
 }
 
-std::unique_ptr<eAttr::Ai::BookCore> DialogSession::openBook(std::string& error) {
-    if (!resolveSelection(*doc_, bytes_, encoding_, args_.at, selection_, error))
+std::unique_ptr<eAttr::Ai::BookCore> DialogSession::openBook(std::string& error, bool& badSelection) {
+    badSelection = !resolveSelection(*doc_, bytes_, encoding_, args_.at, selection_, error);
+    if (badSelection)
         return nullptr;
     host::setSelection(doc_.get(), selection_.caret);
     Node* target = selection_.target;

@@ -68,8 +68,9 @@ public:
     /// Resolves the selection and makes the book for it: a comment's or
     /// processing instruction's book, the frame line book for a frame, the
     /// body line book with --line, else the book for the selection. Null
-    /// with a message when there is no book.
-    std::unique_ptr<eAttr::Ai::BookCore> openBook(std::string& error);
+    /// with a message when the selection names nothing (badSelection set)
+    /// or there is no book for it.
+    std::unique_ptr<eAttr::Ai::BookCore> openBook(std::string& error, bool& badSelection);
     /// Gives a book back to the Bookshop.
     void closeBook(std::unique_ptr<eAttr::Ai::BookCore> book);
 

@@ -144,10 +144,11 @@ int run(const std::vector<std::string>& argv) {
         std::fprintf(stderr, "zelattr edit: %s\n", error.c_str());
         return kExitFailure;
     }
-    auto book = dialog.openBook(error);
+    bool badSelection = false;
+    auto book = dialog.openBook(error, badSelection);
     if (!book) {
         std::fprintf(stderr, "zelattr edit: %s\n", error.c_str());
-        return kExitNoBook;
+        return badSelection ? kExitUsage : kExitNoBook;
     }
     bool accepted = false;
     {

@@ -266,12 +266,22 @@ bool isRadioButton(DWORD style) {
     return type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON;
 }
 
-/// Unchecks the other radio buttons of radio's group: only the checked one
-/// was kept, and the page's initialisation may have checked another.
+/// Unchecks the other radio buttons of radio's group (from the control with
+/// WS_GROUP to the next one): only the checked one was kept, and the page's
+/// initialisation may have checked another.
 void uncheckRadioGroup(CWnd* page, CWnd* radio) {
-    for (CWnd* other = page->GetNextDlgGroupItem(radio); other && other != radio;
-         other = page->GetNextDlgGroupItem(other))
-        if (auto* button = dynamic_cast<CButton*>(other); button && isRadioButton(other->GetStyle()))
+    const std::vector<CWnd*>& controls = page->children();
+    auto at = std::find(controls.begin(), controls.end(), radio);
+    if (at == controls.end())
+        return;
+    auto first = at;
+    while (first != controls.begin() && !((*first)->GetStyle() & WS_GROUP))
+        --first;
+    auto last = at + 1;
+    while (last != controls.end() && !((*last)->GetStyle() & WS_GROUP))
+        ++last;
+    for (auto it = first; it != last; ++it)
+        if (auto* button = dynamic_cast<CButton*>(*it); button && *it != radio && isRadioButton((*it)->GetStyle()))
             button->SetCheck(BST_UNCHECKED);
 }
 

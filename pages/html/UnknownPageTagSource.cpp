@@ -18,6 +18,7 @@ BOOL CZelObjPropPageUnknown::initPage() {
     std::wstring text = DomUtBaseCore::getTagString(element_, false);
     if (text.empty())
         text = DomUtBaseCore::getTagString(element_, true);
+    shownText_ = text;
     editor_.SetWindowText(text.c_str());
     editor_.updateColor(true);
     editor_.SetSel(0, -1);
@@ -72,7 +73,7 @@ CString tagOf(Node* node) {
 BOOL CZelObjPropPageUnknown::OnApply() {
     CZelObjPropDlg* sheet = getSheet();
     DomUtBase* util = sheet ? sheet->getDomUtBase() : nullptr;
-    if (!element_ || !editor_.GetModify() || !util)
+    if (!element_ || !textChanged() || !util)
         return CZelPropPage::OnApply();
     CString text;
     editor_.GetWindowText(text);
@@ -80,6 +81,7 @@ BOOL CZelObjPropPageUnknown::OnApply() {
     if (text.IsEmpty()) {
         util->deleteOnlySpecifiedNode(element_, false);
         element_ = nullptr;
+        shownText_.Empty();
         editor_.SetModify(FALSE);
         return CZelPropPage::OnApply();
     }
@@ -122,7 +124,16 @@ BOOL CZelObjPropPageUnknown::OnApply() {
     element_ = first->getNodeType() == Node::ELEMENT_NODE ? static_cast<Element*>(first) : nullptr;
     util->deleteNodes(scratch);
 
-    editor_.SetWindowText(element_ ? DomUtBaseCore::getTagString(element_, true).c_str() : L"");
+    shownText_ = element_ ? DomUtBaseCore::getTagString(element_, true) : std::wstring();
+    editor_.SetWindowText(shownText_);
     editor_.SetModify(FALSE);
     return CZelPropPage::OnApply();
+}
+
+bool CZelObjPropPageUnknown::textChanged() const {
+    if (editor_.GetModify())
+        return true;
+    CString text;
+    editor_.GetWindowText(text);
+    return text != shownText_;
 }

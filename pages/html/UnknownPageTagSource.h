@@ -31,7 +31,13 @@ private:
     /// Refuses the apply: the message, and the focus on the editor.
     BOOL refuse(const CString& tag);
 
+    /// Whether the user changed the text: the editor's mark, or a text that
+    /// differs from the one shown (a text restored after a row switch
+    /// carries no mark).
+    bool textChanged() const;
+
     Element* element_;
     CZelSrcEditCtrl editor_;
+    CString shownText_;
     bool initialised_ = false;
 };

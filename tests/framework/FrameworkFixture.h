@@ -3,6 +3,7 @@
 // the host's services and adapter over it, a Bookshop, and a scripted user
 // to run books with.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "host/adapter/HostServices.h"
 #include "host/domutil/DocumentContext.h"
 #include "tests/domutil/PageFixture.h"
+#include "toolkit/CDialog.h"
 #include "toolkit/ScriptedUser.h"
 
 namespace zeltest {
@@ -36,6 +38,22 @@ struct HostPage : Page {
         for (const std::string& e : user->errors())
             ADD_FAILURE() << e;
         return accepted;
+    }
+
+    /// Runs book, playing body on each dialog it opens (a message box too);
+    /// what body leaves open is cancelled. The book's answer.
+    bool runWith(eAttr::Ai::BookCore& book, std::function<void(CDialog&)> body) {
+        struct Driver : zel::ModalDriver {
+            std::function<void(CDialog&)> body;
+            void runModal(CDialog& d) override {
+                body(d);
+                if (!d.isEnded())
+                    d.EndDialog(IDCANCEL);
+            }
+        } driver;
+        driver.body = std::move(body);
+        zel::ModalDriverScope scope(&driver);
+        return book.run(nullptr);
     }
 
     host::HostServices services;

@@ -1,0 +1,240 @@
+// zelattr show and edit, run as a user runs them on fixture pages: what the
+// sheet shows, what an edit writes, and the exit codes.
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+struct Result {
+    int exit = -1;
+    std::string out;  ///< stdout
+    std::string err;  ///< stderr
+};
+
+std::string shellQuoted(const std::string& s) {
+    std::string out = "'";
+    for (char c : s)
+        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
+class Cli : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("zelattr-e2e-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    /// A copy of the fixture page in the test's directory.
+    fs::path copyOf(const char* fixture) {
+        fs::path to = dir / fixture;
+        fs::copy_file(fs::path(ZEL_TEST_DATA_DIR) / "e2e" / fixture, to, fs::copy_options::overwrite_existing);
+        return to;
+    }
+
+    Result run(const std::vector<std::string>& args) {
+        std::string command = shellQuoted(ZELATTR_BIN);
+        for (const std::string& a : args)
+            command += " " + shellQuoted(a);
+        fs::path err = dir / "stderr.txt";
+        command += " 2>" + shellQuoted(err.string());
+        Result r;
+        FILE* pipe = ::popen(command.c_str(), "r");
+        if (!pipe)
+            return r;
+        std::array<char, 4096> buffer;
+        size_t n;
+        while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+            r.out.append(buffer.data(), n);
+        int status = ::pclose(pipe);
+        r.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        r.err = readAll(err);
+        return r;
+    }
+
+    fs::path dir;
+};
+
+/// The tag sources the rows show, in order ("<em id=\"e1\">"...).
+std::vector<std::string> rowSources(const std::string& json) {
+    std::vector<std::string> out;
+    const std::string key = "\"name\": \"IDC_UNKNOWN_SOURCE\"";
+    for (size_t at = json.find(key); at != std::string::npos; at = json.find(key, at + 1)) {
+        size_t text = json.find("\"text\": \"", at);
+        size_t end = json.find("\"\n", text);
+        out.push_back(json.substr(text + 9, end - text - 9));
+    }
+    return out;
+}
+
+size_t count(const std::string& text, const std::string& part) {
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++n;
+    return n;
+}
+
+TEST_F(Cli, LineOfAnEmphasisInNestedCellsHasTheRowsOfTheRules) {
+    fs::path page = copyOf("nested.html");
+    Result r = run({"show", page.string(), "--select", "#e1", "--line", "--json"});
+    ASSERT_EQ(r.exit, 0) << r.err;
+    // EM, the inner cell, the outer cell and BODY; STRONG, the rows, the
+    // sections and both tables are left out.
+    EXPECT_EQ(rowSources(r.out), (std::vector<std::string>{"<em id=\\\"e1\\\">", "<td id=\\\"cell\\\">",
+                                                          "<td id=\\\"outer\\\">", "<body>"}));
+    EXPECT_NE(r.out.find("\"currentRow\": 0"), std::string::npos);
+    EXPECT_NE(r.out.find("\"activePage\": 0"), std::string::npos);
+    EXPECT_EQ(count(r.out, "\"active\": true"), 1u);
+    EXPECT_EQ(count(r.out, "\"template\": 1318"), 4u);
+}
+
+TEST_F(Cli, ShowNamesTheCaretByOffsetOrLineAndColumn) {
+    fs::path page = copyOf("nested.html");
+    std::string source = readAll(page);
+    size_t span = source.find("<span") + 2;  // inside the start tag
+    Result byOffset = run({"show", page.string(), "--at", std::to_string(span)});
+    ASSERT_EQ(byOffset.exit, 0) << byOffset.err;
+    EXPECT_NE(byOffset.out.find("<span id=\\\"s\\\" class=\\\"hint\\\">"), std::string::npos) << byOffset.out;
+    // In the text of the paragraph: the paragraph.
+    Result byLine = run({"show", page.string(), "--at", "11:14"});
+    ASSERT_EQ(byLine.exit, 0) << byLine.err;
+    EXPECT_NE(byLine.out.find("<p id=\\\"p\\\">"), std::string::npos) << byLine.out;
+    // Columns count characters of the page's encoding.
+    fs::path sjis = copyOf("sjis.html");
+    Result wide = run({"show", sjis.string(), "--at", "2:18"});
+    ASSERT_EQ(wide.exit, 0) << wide.err;
+    EXPECT_NE(wide.out.find("<b id=\\\"b\\\">"), std::string::npos) << wide.out;
+}
+
+TEST_F(Cli, FramesOpenTheFrameLine) {
+    fs::path page = copyOf("frames.html");
+    Result r = run({"show", page.string(), "--select", "frame#menu", "--json"});
+    ASSERT_EQ(r.exit, 0) << r.err;
+    EXPECT_EQ(rowSources(r.out).size(), 2u);  // the frame and the frameset the top one encloses
+    Result top = run({"show", page.string(), "--select", "#top"});
+    EXPECT_EQ(top.exit, 4);
+    EXPECT_NE(top.err.find("変更可能なタグがありません。"), std::string::npos) << top.err;
+}
+
+TEST_F(Cli, EditOnTheSecondRowWritesOnlyThatElement) {
+    fs::path page = copyOf("nested.html");
+    std::string before = readAll(page);
+    fs::path out = dir / "out.html";
+    Result r = run({"edit", page.string(), "--select", "#e1", "--line", "--set", "20794=<em id=\"e1\" class=\"x\">",
+                    "--row", "1", "--set", "IDC_UNKNOWN_SOURCE=<td id=\"cell\" class=\"c\">", "--ok", "-o",
+                    out.string()});
+    ASSERT_EQ(r.exit, 0) << r.err;
+    EXPECT_EQ(readAll(page), before);  // -o leaves the page alone
+    std::string after = readAll(out);
+    EXPECT_NE(after.find("<td id=\"cell\" class=\"c\">"), std::string::npos) << after;
+    EXPECT_EQ(after.find("class=\"x\""), std::string::npos) << after;  // the first row was not on show
+}
+
+TEST_F(Cli, SwitchingRowsAndBackKeepsWhatWasTyped) {
+    fs::path page = copyOf("nested.html");
+    Result r = run({"edit", page.string(), "--select", "#e1", "--line", "--set", "20794=<em id=\"e1\" class=\"x\">",
+                    "--row", "2", "--row", "0", "--ok", "--changes"});
+    ASSERT_EQ(r.exit, 0) << r.err;
+    EXPECT_NE(readAll(page).find("<em id=\"e1\" class=\"x\">"), std::string::npos);
+    EXPECT_FALSE(r.out.empty());  // the change list
+}
+
+TEST_F(Cli, EditsACommentAndLeavesItWhenNothingChanged) {
+    fs::path page = copyOf("nested.html");
+    std::string before = readAll(page);
+    Result same = run({"edit", page.string(), "--at", "9:6", "--ok", "--changes"});
+    ASSERT_EQ(same.exit, 0) << same.err;
+    EXPECT_EQ(same.out, "");
+    EXPECT_EQ(readAll(page), before);
+
+    Result changed = run({"edit", page.string(), "--at", "9:6", "--set", "IDC_HOST_COMMENT_TEXT= another note ", "--ok"});
+    ASSERT_EQ(changed.exit, 0) << changed.err;
+    std::string after = readAll(page);
+    EXPECT_NE(after.find("<!-- another note -->"), std::string::npos) << after;
+    EXPECT_EQ(after.size(), before.size() + 6);
+}
+
+TEST_F(Cli, ARefusedCheckWritesNothing) {
+    fs::path page = copyOf("nested.html");
+    std::string before = readAll(page);
+    Result r = run({"edit", page.string(), "--select", "li#item", "--set", "20794=<tr>", "--ok"});
+    EXPECT_EQ(r.exit, 3) << r.err;
+    EXPECT_EQ(r.out, "<tr> タグはこの位置に置くことができません。\n");
+    EXPECT_EQ(readAll(page), before);
+}
+
+TEST_F(Cli, CancelWritesNothing) {
+    fs::path page = copyOf("nested.html");
+    std::string before = readAll(page);
+    auto stamp = fs::last_write_time(page);
+    Result r = run({"edit", page.string(), "--select", "#s", "--set", "20794=<span>", "--cancel"});
+    EXPECT_EQ(r.exit, 0) << r.err;
+    EXPECT_EQ(readAll(page), before);
+    EXPECT_EQ(fs::last_write_time(page), stamp);
+}
+
+TEST_F(Cli, AScriptFilePlaysItsActions) {
+    fs::path page = copyOf("nested.html");
+    fs::path script = dir / "actions.txt";
+    std::ofstream(script) << "# make the span a strong\nset IDC_UNKNOWN_SOURCE \"<strong id=s>\"\nok\n";
+    Result r = run({"edit", page.string(), "--select", "#s", "--script", script.string()});
+    ASSERT_EQ(r.exit, 0) << r.err;
+    EXPECT_NE(readAll(page).find("<p id=\"p\">paragraph <strong id=s>span"), std::string::npos) << readAll(page);
+}
+
+TEST_F(Cli, NoBookForTheSelection) {
+    fs::path page = copyOf("nested.html");
+    // A rollover image that is not the rollover's source.
+    Result r = run({"show", page.string(), "--select", "#swap"});
+    EXPECT_EQ(r.exit, 4);
+    EXPECT_NE(r.err.find("no attribute dialog"), std::string::npos) << r.err;
+}
+
+TEST_F(Cli, BadArguments) {
+    fs::path page = copyOf("nested.html");
+    std::string before = readAll(page);
+    struct Case {
+        std::vector<std::string> args;
+    } cases[] = {
+        {{"edit", page.string(), "--select", "#s", "--set", "20794=<b>"}},                // no --ok or --cancel
+        {{"edit", page.string(), "--select", "#s", "--bogus", "--ok"}},                   // unknown flag
+        {{"show", page.string(), "--at", "ten"}},                                           // not an offset
+        {{"show", page.string()}},                                                          // no selection
+        {{"show", page.string(), "--select", "p:nth(0)"}},                                 // nth counts from 1
+        {{"show", page.string(), "--select", "#nothing"}},                                 // names nothing
+        {{"show", page.string(), "--at", "999:1"}},                                        // no such line
+        {{"edit", page.string(), "--select", "#s", "--set", "99999=x", "--ok"}},          // no such control
+        {{"show", page.string(), "--select", "#s", "--mode", "Z"}},                        // bad setting
+    };
+    for (const Case& c : cases) {
+        Result r = run(c.args);
+        EXPECT_EQ(r.exit, 2) << c.args.back() << ": " << r.err;
+        EXPECT_FALSE(r.err.empty());
+    }
+    EXPECT_EQ(readAll(page), before);
+    Result missing = run({"show", (dir / "missing.html").string(), "--at", "1"});
+    EXPECT_EQ(missing.exit, 1);
+}
+
+}  // namespace
