@@ -15,6 +15,8 @@ struct CZelJavaPropertyInfo {
     CString type;  ///< the Java type as written: "int", "java.util.List", "Item[]"
     bool readable = false;
     bool writable = false;
+    /// The method that reads it ("getTotal", "isEmpty"); empty when none.
+    CString readMethod;
     /// An array or a collection: something a loop can run over.
     bool isAggregate() const;
 };
