@@ -71,13 +71,22 @@ void PoorDuoParamList::clearFields() {
         valueField_->clear();
 }
 
-void PoorDuoParamList::onItemChanged(NMHDR* nm, LRESULT* result) {
+void PoorDuoParamList::onItemChanged(NMHDR* nm, LRESULT* result) { follow(nm, result); }
+
+void PoorDuoParamList::onClick(NMHDR* nm, LRESULT* result) { follow(nm, result); }
+
+void PoorDuoParamList::follow(NMHDR* nm, LRESULT* result) {
     showRow(selectedRow() >= 0 ? notifiedRow(nm) : -1);
     updateUpDown();
     answer(result);
 }
 
-void PoorDuoParamList::onClick(NMHDR* nm, LRESULT* result) { onItemChanged(nm, result); }
+int PoorDuoParamList::deleteSelected() {
+    int deleted = EditParamList::deleteSelected();
+    // The rows that stay may stand elsewhere, and none is selected.
+    updateUpDown();
+    return deleted;
+}
 
 void PoorDuoParamList::showSelected() {
     showRow(selectedRow());
@@ -135,6 +144,8 @@ bool RichDuoParamList::addEntry() {
         return false;
     list_->addItem(name, value, list_->GetItemCount());
     clearFields();
+    // The selected row may now have a row below it.
+    updateUpDown();
     return true;
 }
 
@@ -248,7 +259,7 @@ void RepeatParamList::onItemChanged(NMHDR* nm, LRESULT* result) {
     answer(result);
 }
 
-void RepeatParamList::onClick(NMHDR* nm, LRESULT* result) { onItemChanged(nm, result); }
+void RepeatParamList::onClick(NMHDR* nm, LRESULT* result) { RepeatParamList::onItemChanged(nm, result); }
 
 int HeadJspParamList::initColumns() { return makeColumns({2164, 2165}, {150, 170}); }
 

@@ -81,6 +81,8 @@ public:
     /// are emptied); the spin follows.
     void onItemChanged(NMHDR* nm, LRESULT* result) override;
     void onClick(NMHDR* nm, LRESULT* result) override;
+    /// Also recomputes the spin: no row is selected afterwards.
+    int deleteSelected() override;
     /// The fields show the selected row; the spin follows.
     virtual void showSelected();
     /// Enables the spin by where the selected row stands.
@@ -99,6 +101,9 @@ public:
     ParamUpDown* upDown() const { return upDown_; }
 
 protected:
+    /// What both notifications do here: show the notified row, update the spin.
+    void follow(NMHDR* nm, LRESULT* result);
+
     TextObject* nameField_;
     TextObject* valueField_;
     ParamUpDown* upDown_ = nullptr;
@@ -113,8 +118,8 @@ public:
     /// Replaces the selected row's texts (it keeps its item data); false
     /// when the name field is empty or no row is selected.
     bool modifySelected() override;
-    /// Appends a row (item data 0: a new entry) and empties the fields;
-    /// false when the name field is empty.
+    /// Appends a row (item data 0: a new entry), empties the fields and
+    /// updates the spin; false when the name field is empty.
     virtual bool addEntry();
 };
 
