@@ -1,6 +1,6 @@
-// The reference host's bean property dialog (CZelBeanPropDlg): every
-// property path of the document's beans, as the Java type information
-// gives them.
+// The reference host's bean property dialog (CZelBeanPropDlg): the
+// document's beans and every property path under them, as the Java type
+// information gives them.
 
 #include <algorithm>
 #include <set>
@@ -65,7 +65,11 @@ BOOL CZelBeanPropDlg::OnInitDialog() {
     if (CZelJavaTypeInfoManager* types = CZelJavaTypeInfoManager::getInstance()) {
         types->prepare();
         Collector collect{*types, selector_.kind == AggregatedOnly.kind, choices_};
+        bool aggregatesOnly = selector_.kind == AggregatedOnly.kind;
         for (const CZelJavaTypeInfoManager::BeanDecl& bean : types->getBeans(doc_)) {
+            // The bean itself is a choice too (its name, to be split off).
+            if (!aggregatesOnly)
+                choices_.push_back({bean.name, bean.name});
             std::set<std::wstring> visiting;
             collect.add(bean.name, bean.name, bean.type, 1, visiting);
         }
