@@ -96,7 +96,6 @@ bool BookUtil::isRolloverSourceElement(const Element* el) {
     if (el->getElementID() == ElementKind::A) {
         if (el->getAttribute(L"ONMOUSEOVER").empty())
             return false;
-        std::vector<Node*> imgs;
         bool hasImg = false;
         host::du::forEachDescendant(const_cast<Element*>(el), [&](Node* n) {
             hasImg = host::du::isKind(n, ElementKind::IMG);

@@ -237,3 +237,27 @@ bool CZelDomUtHead::setViewport(const Viewport& record, Node*) const {
     meta->setAttribute(L"CONTENT", content);
     return true;
 }
+
+Element* insertStyleLinkToHeadLast(Document* doc, const std::wstring& url, const std::wstring& idPrefix, int, int) {
+    if (!doc || !doc->getHEADElement())
+        return nullptr;
+    std::wstring id;
+    for (int n = 1;; ++n) {
+        id = idPrefix + std::to_wstring(n);
+        bool taken = false;
+        host::du::forEachDescendant(doc, [&](Node* node) {
+            Element* e = host::du::asElement(node);
+            taken = e && e->getAttribute(L"ID") == id;
+            return !taken;
+        });
+        if (!taken)
+            break;
+    }
+    Element* link = appendToHead(doc, ElementKind::LINK);
+    if (!link)
+        return nullptr;
+    link->setAttribute(L"REL", L"stylesheet");
+    link->setAttribute(L"HREF", url);
+    link->setAttribute(L"ID", id);
+    return link;
+}

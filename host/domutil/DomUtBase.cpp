@@ -286,6 +286,12 @@ int DomUtBase::getElementByTagIdEx(std::vector<Element*>& list, const std::vecto
     return found;
 }
 
+int DomUtBase::getElementByTagIdEx(std::vector<Element*>& list, const std::vector<int>& kinds, int count, bool flag,
+                                   Node* root) const {
+    auto end = kinds.begin() + std::clamp(count, 0, static_cast<int>(kinds.size()));
+    return getElementByTagIdEx(list, std::vector<int>(kinds.begin(), end), flag, root);
+}
+
 int DomUtBase::getElementByAttributrName(std::vector<Element*>& list, const std::wstring& name, Node* root) const {
     int found = 0;
     host::du::forEachDescendant(root ? root : doc_, [&](Node* n) {

@@ -43,7 +43,9 @@ ChildPoint resolvePoint(Node* node, int offset) {
         return {node, offset <= 0 ? node->getFirstChild() : child};
     }
     Node* parent = node->getParentNode();
-    if (type != Node::TEXT_NODE && type != Node::CDATA_SECTION_NODE)
+    // A CDATA section is not split (its tail would become a plain text): a
+    // point inside one stands after it.
+    if (type != Node::TEXT_NODE)
         return {parent, offset <= 0 ? node : node->getNextSibling()};
     auto* text = static_cast<Text*>(node);
     std::wstring data = text->getData();

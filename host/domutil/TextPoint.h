@@ -16,7 +16,8 @@ struct ChildPoint {
 /// The offset moved out of a character reference ("&amp;") it falls in.
 int snapTextOffset(const std::wstring& data, int offset);
 /// The point at (node, offset). A text is split at the offset when it falls
-/// inside; the saved page stays the same. A null node gives a null parent.
+/// inside; the saved page stays the same. A point inside a CDATA section
+/// or another leaf stands after it. A null node gives a null parent.
 ChildPoint resolvePoint(Node* node, int offset);
 /// Links newNode at the point.
 Node* linkAt(const ChildPoint& at, Node* newNode);

@@ -51,3 +51,10 @@ public:
 private:
     Document* doc_;
 };
+
+/// Appends a style-sheet LINK (REL "stylesheet", HREF url) at the end of the
+/// document's head, its ID idPrefix followed by the first number that makes
+/// it unique. Returns the LINK, or null without a head. The two ints are
+/// kept for callers.
+Element* insertStyleLinkToHeadLast(Document* doc, const std::wstring& url, const std::wstring& idPrefix,
+                                   int flag1, int flag2);

@@ -93,6 +93,9 @@ public:
     int getElementByTagId(std::vector<Element*>& list, int kind, bool flag, Node* root) const;
     int getElementByTagIdEx(std::vector<Element*>& list, const std::vector<int>& kinds, bool flag,
                             Node* root) const;
+    /// The same with the first count of kinds (the kinds as an array and its length).
+    int getElementByTagIdEx(std::vector<Element*>& list, const std::vector<int>& kinds, int count, bool flag,
+                            Node* root) const;
     /// The elements under root that carry the attribute.
     int getElementByAttributrName(std::vector<Element*>& list, const std::wstring& name, Node* root) const;
     /// Another element of the document whose attribute has this value, or null.

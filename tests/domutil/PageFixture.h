@@ -14,7 +14,8 @@ namespace zeltest {
 inline std::wstring widen(std::string_view s) { return std::wstring(s.begin(), s.end()); }
 
 struct Page {
-    explicit Page(std::string_view source) : original(source), doc(host::parsePage(source)) {}
+    explicit Page(std::string_view source, host::PageSyntax syntax = host::PageSyntax::Auto)
+        : original(source), doc(host::parsePage(source, syntax)) {}
 
     std::string save() const { return host::savePage(*doc); }
     bool unchanged() const { return save() == original; }

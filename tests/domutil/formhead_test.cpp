@@ -2,6 +2,8 @@
 
 #include "platform/domutil/CZelDomUtForm.h"
 #include "platform/domutil/CZelDomUtHead.h"
+#include "platform/domutil/CZelDomUtRuby.h"
+#include "platform/domutil/ValidId.h"
 #include "tests/domutil/PageFixture.h"
 
 using zeltest::Page;
@@ -97,4 +99,48 @@ TEST(CZelDomUtHead, ReadsAndWritesTheHead) {
     EXPECT_FALSE(reread.getViewport(vp, nullptr));
     EXPECT_TRUE(reread.setPI(L"", L"HTML"));
     EXPECT_EQ(again.doc->getDoctype(), nullptr);
+}
+
+TEST(HeadHelpers, StyleLinkWithAUniqueId) {
+    Page page("<html><head><link id=\"ZEL_TABLE_CSS_ID_1\" rel=stylesheet href=a.css></head><body></body></html>");
+    Element* link = insertStyleLinkToHeadLast(page.doc.get(), L"table.css", L"ZEL_TABLE_CSS_ID_", 1, 0);
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->getAttribute(L"ID"), L"ZEL_TABLE_CSS_ID_2");
+    EXPECT_EQ(page.doc->getHEADElement()->getLastChild(), link);
+    Page xml("<data/>", host::PageSyntax::Xml);
+    EXPECT_EQ(insertStyleLinkToHeadLast(xml.doc.get(), L"x.css", L"P", 1, 0), nullptr);
+}
+
+TEST(ValidId, Identifiers) {
+    struct Case {
+        const wchar_t* text;
+        bool valid;
+    } cases[] = {{L"a", true}, {L"top-1", true}, {L"x_y:z.w", true}, {L"名前", true}, {L"", false},
+                 {L"1abc", false}, {L"a b", false}, {L"a\"b", false}, {L"#x", false}, {L"a\u3000b", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(zelIsValidID(c.text, 0, nullptr), c.valid) << std::wstring(c.text).size();
+}
+
+TEST(CZelDomUtRuby, PartsAndRemoval) {
+    Page page("<p>a<ruby id=r>漢<rt>かん</rt></ruby>b</p>");
+    Element* ruby = page.byId(L"r");
+    EXPECT_EQ(CZelDomUtRuby::getRB(ruby), nullptr);
+    Element* rt = CZelDomUtRuby::getRT(ruby);
+    ASSERT_NE(rt, nullptr);
+    EXPECT_EQ(CZelDomUtRuby::appendRT(ruby), rt);
+    // Without an RB the text outside RT stays when the ruby goes.
+    EXPECT_TRUE(CZelDomUtRuby::deleteRuby(ruby));
+    EXPECT_EQ(page.save(), "<p>a漢b</p>");
+
+    Page made("<p><ruby id=r></ruby></p>");
+    Element* r = made.byId(L"r");
+    Element* rb = CZelDomUtRuby::appendRB(r);
+    Element* rt2 = CZelDomUtRuby::appendRT(r);
+    ASSERT_NE(rb, nullptr);
+    ASSERT_NE(rt2, nullptr);
+    EXPECT_EQ(rb->getNextSibling(), rt2);
+    rb->appendChild(made.doc->createTextNode(L"基"));
+    EXPECT_TRUE(CZelDomUtRuby::deleteRuby(r));
+    EXPECT_EQ(made.save(), "<p>基</p>");
+    EXPECT_FALSE(CZelDomUtRuby::deleteRuby(nullptr));
 }

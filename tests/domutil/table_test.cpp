@@ -52,6 +52,8 @@ TEST(TableGrid, PositionsCountsAndColumns) {
         EXPECT_EQ(page.util.getTableRowPos(page.byId(c.id), 0), c.row);
         EXPECT_EQ(page.util.getTableColPos(page.byId(c.id), 0), c.col);
     }
+    std::vector<Element*> cells;
+    EXPECT_EQ(page.util.getElementByTagIdEx(cells, {ElementKind::TH, ElementKind::TD}, 1, false, t), 1);
     EXPECT_EQ(DomUtil::getRowSpan(page.byId(L"a")), 2);
     EXPECT_EQ(DomUtil::getColSpan(page.byId(L"a")), 1);
     int point[2];
