@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "app/CaretLocation.h"
+#include "app/PageFile.h"
 #include "app/SimpleSelector.h"
 #include "host/dom/PageIO.h"
 #include "host/dom/Selector.h"
@@ -193,13 +194,12 @@ DialogSession::~DialogSession() {
 
 bool DialogSession::open(const SessionArgs& args, std::string& error) {
     args_ = args;
-    if (!readFile(args.page, bytes_)) {
-        error = "cannot read " + args.page;
+    PageFile page;
+    if (!loadPageFile(args.page, page, error))
         return false;
-    }
-    host::PageLoadReport report;
-    doc_ = host::parsePage(bytes_, host::PageSyntax::Auto, &report);
-    encoding_ = report.encoding;
+    bytes_ = std::move(page.bytes);
+    doc_ = std::move(page.doc);
+    encoding_ = page.report.encoding;
     services_ = std::make_unique<host::HostServices>(args_.settings);
     service_ = ZelOppUtil::getOppIF();
     if (!service_) {

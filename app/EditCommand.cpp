@@ -13,7 +13,8 @@
 
 #include "app/CommandTable.h"
 #include "app/DialogSession.h"
-#include "app/PageSaving.h"
+#include "app/ChangeList.h"
+#include "app/PageFile.h"
 #include "toolkit/MessageBox.h"
 #include "toolkit/ScriptedUser.h"
 

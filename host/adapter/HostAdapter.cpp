@@ -55,6 +55,7 @@ HostAdapter::HostAdapter(Document* doc, const HostSettings& settings)
     : doc_(doc),
       settings_(settings),
       docUtil_(doc, &settings_),
+      cachingDocUtil_(&docUtil_, doc),
       domUtBase_(doc),
       bookUtil_(settings_.mobileWebInstalled),
       editors_(std::make_unique<HostElementEditors>(this)) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "host/adapter/CachingDocUtil.h"
 #include "host/doctypes/HtmlDocUtil.h"
 #include "host/settings/HostSettings.h"
 #include "platform/adapter/CZelCoreAdapterIF.h"
@@ -35,7 +36,7 @@ public:
     CFrmManagerIF* getFrameManager() override { return frames_; }
     CCSSDataManager* getCssDataManager() override { return nullptr; }
     Document* getDocument() override { return doc_; }
-    CHisHTMLDocUtil* getDocUtil() override { return &docUtil_; }
+    CHisHTMLDocUtil* getDocUtil() override { return &cachingDocUtil_; }
     BookUtil* getBookUtil() override { return &bookUtil_; }
     bool isAlternateMode() override { return settings_.isAlternateMode(); }
     bool isLayerElement(Element* el) override;
@@ -65,6 +66,7 @@ private:
     Document* doc_;
     HostSettings settings_;
     HtmlDocUtil docUtil_;
+    CachingDocUtil cachingDocUtil_;
     DomUtBase domUtBase_;
     BookUtil bookUtil_;
     CFrmManagerIF* frames_ = nullptr;

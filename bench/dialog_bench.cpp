@@ -1,0 +1,158 @@
+// Opening the attribute dialog on a large page, and one OK with a change.
+//
+//   OpenLineDialog/MB   classify the selection, make the line book of an EM
+//                       deep in nested cells and initialise every dialog
+//                       page of every row; then cancel.
+//   OkWithChange/MB     the element book of a SPAN: type a new start tag on
+//                       its tag source page and press OK.
+// Pages of 1 and 10 MB show whether either cost grows with the page.
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "entry/Bookshop.h"
+#include "framework/CZelObjPropDlg.h"
+#include "framework/eLineBook.h"
+#include "host/adapter/HostAdapter.h"
+#include "host/adapter/HostServices.h"
+#include "host/dom/PageIO.h"
+#include "host/domutil/DocumentContext.h"
+#include "platform/dom/Element.h"
+#include "resources/ids/framework-pages.h"
+#include "toolkit/ModalDriver.h"
+#include "toolkit/UserActions.h"
+
+namespace {
+
+/// A page of about megabytes MB: blocks of nested tables, lists and
+/// paragraphs; the middle block holds the elements the benchmarks select.
+std::string makePage(int megabytes) {
+    const std::string block =
+        "<table border=\"1\" width=\"100%\"><tr><td class=\"c\">cell text "
+        "<table><tr><td><strong>strong <em>emphasis</em></strong> and <a href=\"page.html\">a link</a></td>"
+        "<td><img src=\"pic.gif\" width=\"10\" height=\"10\" alt=\"pic\"></td></tr></table></td></tr></table>\n"
+        "<ul><li>one</li><li>two <b>bold</b></li></ul>\n"
+        "<p class=\"text\">A paragraph with <span class=\"x\">a span</span> and some more text.</p>\n";
+    const std::string target =
+        "<table><tr><td><table><tr><td><strong>deep <em id=\"target\">here</em></strong></td></tr></table>"
+        "</td></tr></table><p><span id=\"edited\" class=\"a\">edited</span></p>\n";
+    size_t blocks = static_cast<size_t>(megabytes) * 1024 * 1024 / block.size();
+    std::string page = "<html><head><title>Large</title></head><body>\n";
+    page.reserve(blocks * block.size() + 1024);
+    for (size_t i = 0; i < blocks; ++i) {
+        if (i == blocks / 2)
+            page += target;
+        page += block;
+    }
+    return page + "</body></html>\n";
+}
+
+Element* byId(Node* root, const wchar_t* id) {
+    for (Node* n = root->getFirstChild(); n; n = n->getNextSibling()) {
+        if (n->getNodeType() != Node::ELEMENT_NODE)
+            continue;
+        auto* el = static_cast<Element*>(n);
+        if (el->getAttribute(L"ID") == id)
+            return el;
+        if (Element* found = byId(n, id))
+            return found;
+    }
+    return nullptr;
+}
+
+/// A large page loaded once per size, with the host around it.
+struct LoadedPage {
+    explicit LoadedPage(int megabytes)
+        : doc(host::parsePage(makePage(megabytes))),
+          services(host::HostSettings()),
+          adapter(doc.get(), services.settings()),
+          shop(&adapter, false),
+          target(byId(doc.get(), L"target")),
+          edited(byId(doc.get(), L"edited")),
+          editedParent(edited->getParentNode()) {}
+
+    std::unique_ptr<Document> doc;
+    host::HostServices services;
+    host::HostAdapter adapter;
+    eAttr::Ai::Bookshop shop;
+    Element* target;
+    Element* edited;
+    Node* editedParent;  ///< stays while the edited element is replaced
+};
+
+LoadedPage& pageOf(int megabytes) {
+    static std::map<int, std::unique_ptr<LoadedPage>> pages;
+    auto& page = pages[megabytes];
+    if (!page)
+        page = std::make_unique<LoadedPage>(megabytes);
+    return *page;
+}
+
+eAttr::HTMLRange rangeOf(Node* node) { return eAttr::HTMLRange(dom::Range(node, 0), dom::Range(node, 0), 0); }
+
+/// Shows every page of every row, then cancels.
+struct ShowEveryPage : zel::ModalDriver {
+    int pages = 0;
+    void runModal(CDialog& dialog) override {
+        if (auto* sheet = dynamic_cast<CZelObjPropDlg*>(&dialog)) {
+            for (int r = 0; r < static_cast<int>(sheet->rows().size()); ++r) {
+                zel::user::switchRow(*sheet, r);
+                for (int i = 0; i < sheet->GetPageCount(); ++i, ++pages)
+                    sheet->SetActivePage(i);
+            }
+        }
+        dialog.EndDialog(IDCANCEL);
+    }
+};
+
+/// Types text over the tag source and presses OK.
+struct TypeAndOk : zel::ModalDriver {
+    const wchar_t* text = L"";
+    void runModal(CDialog& dialog) override {
+        if (CWnd* editor = zel::user::findControl(dialog, IDC_UNKNOWN_SOURCE))
+            zel::user::setText(*editor, text);
+        zel::user::pressButton(dialog, IDOK);
+        if (!dialog.isEnded())
+            dialog.EndDialog(IDCANCEL);
+    }
+};
+
+void OpenLineDialog(benchmark::State& state) {
+    LoadedPage& page = pageOf(static_cast<int>(state.range(0)));
+    host::setSelection(page.doc.get(), dom::Range(page.target, 0));
+    ShowEveryPage driver;
+    zel::ModalDriverScope scope(&driver);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(page.shop.classify(page.target));
+        auto book = page.shop.openBodyLineBook(rangeOf(page.target), nullptr);
+        book->run(nullptr);
+        page.shop.deleteBook(std::move(book));
+    }
+    state.counters["pages"] = benchmark::Counter(driver.pages, benchmark::Counter::kAvgIterations);
+}
+
+void OkWithChange(benchmark::State& state) {
+    LoadedPage& page = pageOf(static_cast<int>(state.range(0)));
+    TypeAndOk driver;
+    zel::ModalDriverScope scope(&driver);
+    bool flip = false;
+    for (auto _ : state) {
+        // Alternate between two start tags so that each OK changes the page.
+        driver.text = (flip = !flip) ? L"<span id=\"edited\" class=\"b\">" : L"<span id=\"edited\" class=\"a\">";
+        auto book = page.shop.openElementBook(rangeOf(page.edited), nullptr, true);
+        if (!book->run(nullptr))
+            state.SkipWithError("the OK was not accepted");
+        page.shop.deleteBook(std::move(book));
+        // The OK put a new element in the old one's place.
+        page.edited = byId(page.editedParent, L"edited");
+    }
+}
+
+}  // namespace
+
+BENCHMARK(OpenLineDialog)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(OkWithChange)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK_MAIN();
