@@ -10,6 +10,8 @@
 #include "host/dom/PageIO.h"
 #include "host/dom/Selector.h"
 #include "host/domutil/DocumentContext.h"
+#include "host/services/ContentServices.h"
+#include "host/services/HostFiles.h"
 #include "platform/dom/CharacterData.h"
 #include "platform/dom/ElementKind.h"
 
@@ -185,11 +187,15 @@ bool resolveSelection(Document& doc, const std::string& bytes, const std::string
     return true;
 }
 
+DialogSession::DialogSession() = default;
+
 DialogSession::~DialogSession() {
     shop_.reset();  // deletes the adapter, which lets go of the document
     service_.reset();
-    if (doc_)
+    if (doc_) {
+        host::forgetDocumentLocation(doc_.get());
         host::forgetDocument(doc_.get());
+    }
 }
 
 bool DialogSession::open(const SessionArgs& args, std::string& error) {
@@ -200,7 +206,9 @@ bool DialogSession::open(const SessionArgs& args, std::string& error) {
     bytes_ = std::move(page.bytes);
     doc_ = std::move(page.doc);
     encoding_ = page.report.encoding;
+    host::setDocumentLocation(doc_.get(), args.page);
     services_ = std::make_unique<host::HostServices>(args_.settings);
+    content_ = std::make_unique<host::ContentServices>();
     service_ = ZelOppUtil::getOppIF();
     if (!service_) {
         error = "out of memory";

@@ -25,6 +25,10 @@
 #include "host/settings/HostSettings.h"
 #include "platform/dom/Document.h"
 
+namespace host {
+class ContentServices;
+}
+
 namespace zelattr {
 
 /// How the user named the selection.
@@ -60,7 +64,9 @@ bool resolveSelection(Document& doc, const std::string& bytes, const std::string
                       ResolvedSelection& out, std::string& error);
 
 /// One page open for the attribute dialog: the document, the host services
-/// and adapter over it, the service object and its Bookshop.
+/// and adapter over it, the service object and its Bookshop. While it is
+/// open the host knows where the page lives, so the field buttons choose
+/// files relative to it and find the site's beans.
 class DialogSession {
 public:
     /// Reads and parses the page. False with a message when it cannot be read.
@@ -80,6 +86,7 @@ public:
     const SessionArgs& args() const { return args_; }
     const ResolvedSelection& selection() const { return selection_; }
 
+    DialogSession();
     ~DialogSession();
 
 private:
@@ -88,6 +95,7 @@ private:
     std::string encoding_;
     std::unique_ptr<Document> doc_;
     std::unique_ptr<host::HostServices> services_;
+    std::unique_ptr<host::ContentServices> content_;
     host::HostAdapter* adapter_ = nullptr;  ///< owned by the Bookshop
     std::unique_ptr<CZelOppIF> service_;
     std::unique_ptr<eAttr::Ai::BookshopIF> shop_;
