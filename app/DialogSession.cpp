@@ -1,10 +1,12 @@
 #include "app/DialogSession.h"
 
 #include <charconv>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
 #include "app/CaretLocation.h"
+#include "app/CommandTable.h"
 #include "app/PageFile.h"
 #include "app/SimpleSelector.h"
 #include "host/dom/PageIO.h"
@@ -60,6 +62,18 @@ bool readFile(const std::string& path, std::string& bytes) {
         return false;
     bytes = text.str();
     return true;
+}
+
+const char* sessionArgsHelp() {
+    return "the page and the selection:\n"
+           "  PAGE               the page file\n"
+           "  --at OFFSET        the caret at a byte offset of the file\n"
+           "  --at LINE:COL      the caret before column COL of line LINE (from 1)\n"
+           "  --select SELECTOR  an element: tag, tag#id, tag:nth(N), spaces for descendants\n"
+           "  --line             the line book of the selection\n"
+           "host settings:\n"
+           "  --settings FILE, --mode X, --ezweb, --alternate, --jsp X, --jsp-version X,\n"
+           "  --mobile-web, --option KEY=VALUE\n";
 }
 
 bool takeSessionArgs(std::vector<std::string>& args, SessionArgs& out, std::string& error) {
@@ -255,5 +269,31 @@ std::unique_ptr<eAttr::Ai::BookCore> DialogSession::openBook(std::string& error,
 }
 
 void DialogSession::closeBook(std::unique_ptr<eAttr::Ai::BookCore> book) { shop_->deleteBook(std::move(book)); }
+
+bool DialogSession::runBook(std::unique_ptr<eAttr::Ai::BookCore> book, zel::ModalDriver& driver) {
+    bool accepted = false;
+    {
+        zel::ModalDriverScope scope(&driver);
+        accepted = book->run(nullptr);
+    }
+    closeBook(std::move(book));
+    return accepted;
+}
+
+int openSessionBook(const char* command, const SessionArgs& args, DialogSession& session,
+                    std::unique_ptr<eAttr::Ai::BookCore>& book) {
+    std::string error;
+    if (!session.open(args, error)) {
+        std::fprintf(stderr, "zelattr %s: %s\n", command, error.c_str());
+        return kExitFailure;
+    }
+    bool badSelection = false;
+    book = session.openBook(error, badSelection);
+    if (!book) {
+        std::fprintf(stderr, "zelattr %s: %s\n", command, error.c_str());
+        return badSelection ? kExitUsage : kExitNoBook;
+    }
+    return kExitOk;
+}
 
 }  // namespace zelattr

@@ -24,6 +24,7 @@
 #include "host/adapter/HostServices.h"
 #include "host/settings/HostSettings.h"
 #include "platform/dom/Document.h"
+#include "toolkit/ModalDriver.h"
 
 namespace host {
 class ContentServices;
@@ -45,6 +46,9 @@ struct SessionArgs {
     bool lineBook = false;
     host::HostSettings settings;
 };
+
+/// The session's arguments, one per line, for a command's help.
+const char* sessionArgsHelp();
 
 /// Takes the session's own arguments out of args (in order) and applies the
 /// settings flags; what is left stays in args for the command. False with a
@@ -79,6 +83,9 @@ public:
     std::unique_ptr<eAttr::Ai::BookCore> openBook(std::string& error, bool& badSelection);
     /// Gives a book back to the Bookshop.
     void closeBook(std::unique_ptr<eAttr::Ai::BookCore> book);
+    /// Runs book with driver playing the user, then gives it back. Whether
+    /// the user's OK was accepted.
+    bool runBook(std::unique_ptr<eAttr::Ai::BookCore> book, zel::ModalDriver& driver);
 
     Document* document() const { return doc_.get(); }
     const std::string& bytes() const { return bytes_; }
@@ -101,6 +108,12 @@ private:
     std::unique_ptr<eAttr::Ai::BookshopIF> shop_;
     ResolvedSelection selection_;
 };
+
+/// What the commands do first: opens the page of args in session and the
+/// book of its selection, printing what goes wrong as "zelattr COMMAND:
+/// ..." on stderr. kExitOk with the book, else the command's exit code.
+int openSessionBook(const char* command, const SessionArgs& args, DialogSession& session,
+                    std::unique_ptr<eAttr::Ai::BookCore>& book);
 
 /// Reads a whole file. False when it cannot be read.
 bool readFile(const std::string& path, std::string& bytes);
