@@ -57,7 +57,7 @@ int run(const std::vector<std::string>& argv) {
         return kExitUsage;
     }
 #ifndef ZEL_HAVE_GUI
-    std::fprintf(stderr, "zelattr gui: built without the Qt GUI; try zelattr edit\n");
+    std::fprintf(stderr, "zelattr gui: this zelattr was built without the GUI; try zelattr edit\n");
     return kExitFailure;
 #else
     if (!zel::gui::startApplication(false, error)) {

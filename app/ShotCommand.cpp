@@ -47,7 +47,7 @@ int run(const std::vector<std::string>& argv) {
         return kExitUsage;
     }
 #ifndef ZEL_HAVE_GUI
-    std::fprintf(stderr, "zelattr shot: built without the Qt GUI; no pictures\n");
+    std::fprintf(stderr, "zelattr shot: this zelattr was built without the GUI; no pictures\n");
     return kExitFailure;
 #else
     zel::ScriptedUser user;
