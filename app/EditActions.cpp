@@ -9,17 +9,6 @@
 namespace zelattr {
 namespace {
 
-/// A text as one quoted word of a scripted action.
-std::string scriptWord(const std::string& text) {
-    std::string out = "\"";
-    for (char c : text) {
-        if (c == '"' || c == '\\')
-            out += '\\';
-        out += c;
-    }
-    return out + "\"";
-}
-
 /// How an action flag becomes a scripted line.
 enum class Form {
     Bare,     ///< the verb alone (--ok)
@@ -54,7 +43,7 @@ bool actionLine(const ActionFlag& f, const std::string& v, std::string& line, st
     std::string verb = std::string(f.flag).substr(2);
     switch (f.form) {
     case Form::Bare: line = verb; return true;
-    case Form::Word: line = verb + " " + scriptWord(v); return true;
+    case Form::Word: line = verb + " " + zel::ScriptedUser::quote(v); return true;
     case Form::IdValue: {
         auto eq = v.find('=');
         if (eq == std::string::npos || eq == 0) {
@@ -64,7 +53,9 @@ bool actionLine(const ActionFlag& f, const std::string& v, std::string& line, st
         std::string text = v.substr(eq + 1);
         // #INDEX stays a bare word: the scripted user reads it as the item's index.
         bool index = verb == "choose" && text.size() > 1 && text[0] == '#';
-        line = verb + " " + scriptWord(v.substr(0, eq)) + " " + (index ? text : scriptWord(text));
+        // The text has the escapes of a quoted text, so that one flag can type several lines.
+        line = verb + " " + zel::ScriptedUser::quote(v.substr(0, eq)) + " " +
+               (index ? text : zel::ScriptedUser::quote(zel::ScriptedUser::unescape(text)));
         return true;
     }
     }
@@ -144,9 +135,11 @@ void printDialogCommandHelp(const char* command, const char* synopsis, unsigned 
         std::fputs("actions, played in order on the dialog on top:\n"
                    "  --row N            show row N of the object list (from 0)\n"
                    "  --tab N|TITLE      show a tab of the sheet\n"
-                   "  --set ID=TEXT      type TEXT into a field\n"
+                   "  --set ID=TEXT      type TEXT into a field (in TEXT, \\n is a new line,\n"
+                   "                     \\t a tab and \\\\ a backslash)\n"
                    "  --check ID, --uncheck ID\n"
-                   "  --choose ID=TEXT   pick an item by its text (ID=#N: by its index)\n"
+                   "  --choose ID=TEXT   pick an item by its text, escaped as for --set\n"
+                   "                     (ID=#N: by its index)\n"
                    "  --click ID         press a button\n"
                    "  --answer WORD      answer the message box on top (yes, no, ok, cancel...)\n"
                    "  --file PATH        pick PATH in the file chooser on top\n"

@@ -10,6 +10,11 @@
 //
 // and the others: -o/--output FILE, --changes, --trace. A command names
 // the flags it takes; any other is an unknown argument.
+//
+// The TEXT of --set and --choose has the escapes of the scripted user's
+// quoted texts: \n is a new line, \t a tab, \\ a backslash (a backslash
+// before anything else stands for itself). Every other value is taken as
+// it stands.
 
 #include <string>
 #include <vector>

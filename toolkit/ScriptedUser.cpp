@@ -32,6 +32,18 @@ const Verb kVerbs[] = {
     {"cancel", Shape::None},       {"apply", Shape::None},         {"help", Shape::None},
 };
 
+/// What a backslash and c stand for in a quoted text, or 0 when the
+/// backslash stands for itself.
+char unescaped(char c) {
+    switch (c) {
+    case 'n': return '\n';
+    case 't': return '\t';
+    case '\\': return '\\';
+    case '"': return '"';
+    default: return 0;
+    }
+}
+
 struct Cursor {
     std::string_view s;
     size_t at = 0;
@@ -55,8 +67,12 @@ struct Cursor {
                     ++at;
                     return true;
                 }
-                if (c == '\\' && at + 1 < s.size())
-                    c = s[++at];
+                if (c == '\\' && at + 1 < s.size()) {
+                    if (char e = unescaped(s[at + 1])) {
+                        c = e;
+                        ++at;
+                    }
+                }
                 out += c;
             }
             return false;
@@ -124,6 +140,35 @@ std::string describe(CDialog& d) {
 
 // Problems noticed before this user started are not its run's.
 ScriptedUser::ScriptedUser() : problemsSeen_(problems().size()) {}
+
+std::string ScriptedUser::unescape(std::string_view text) {
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '\\' && i + 1 < text.size()) {
+            if (char e = unescaped(text[i + 1])) {
+                c = e;
+                ++i;
+            }
+        }
+        out += c;
+    }
+    return out;
+}
+
+std::string ScriptedUser::quote(std::string_view text) {
+    std::string out = "\"";
+    for (char c : text) {
+        switch (c) {
+        case '\n': out += "\\n"; break;
+        case '\t': out += "\\t"; break;
+        case '\\': out += "\\\\"; break;
+        case '"': out += "\\\""; break;
+        default: out += c;
+        }
+    }
+    return out + "\"";
+}
 
 bool ScriptedUser::parseAction(std::string_view line, ScriptAction& action, std::string& error) {
     Cursor c{line};

@@ -18,12 +18,16 @@
 //   ok | cancel | apply | help
 //
 // CTRL is a number or a named constant (IDC_IMG_SRC); ITEM is the item's
-// text or #N; texts may be "quoted" (\" and \\ inside). A message box takes
-// the next action when it is an answer, else its default button; a file
-// chooser the next action when it is a file, else it is cancelled. An action
-// that cannot be done (missing, hidden or disabled control, no such item)
-// is an error: the run stops and every open dialog is cancelled. When the
-// actions run out, open dialogs are cancelled.
+// text or #N. A text or item is the rest of the line as written, or
+// "quoted": in quotes \n is a new line, \t a tab, \\ a backslash and \" a
+// quote (a backslash before anything else stands for itself), so one action
+// can type several lines.
+//
+// A message box takes the next action when it is an answer, else its
+// default button; a file chooser the next action when it is a file, else it
+// is cancelled. An action that cannot be done (missing, hidden or disabled
+// control, no such item) is an error: the run stops and every open dialog
+// is cancelled. When the actions run out, open dialogs are cancelled.
 
 #include <string>
 #include <string_view>
@@ -65,6 +69,11 @@ public:
     bool addScript(std::string_view script, std::string& error);
     bool addAction(std::string_view line, std::string& error);
     static bool parseAction(std::string_view line, ScriptAction& action, std::string& error);
+    /// text as one quoted word of an action, read back exactly as text.
+    static std::string quote(std::string_view text);
+    /// What text stands for inside quotes: its escapes (\n, \t, \\, \")
+    /// replaced by what they stand for.
+    static std::string unescape(std::string_view text);
 
     void runModal(CDialog& dialog) override;
     void showHelp(CWnd& window, UINT helpId) override;

@@ -175,6 +175,14 @@ TEST_F(Cli, EditsACommentAndLeavesItWhenNothingChanged) {
     EXPECT_EQ(after.size(), before.size() + 6);
 }
 
+TEST_F(Cli, OneSetTypesSeveralLines) {
+    fs::path page = copyOf("nested.html");
+    Result r = run({"edit", page.string(), "--at", "9:6", "--set", "IDC_HOST_COMMENT_TEXT= first\\n\\tsecond ", "--ok"});
+    ASSERT_EQ(r.exit, 0) << r.err;
+    std::string after = readAll(page);
+    EXPECT_NE(after.find("<!-- first\n\tsecond -->"), std::string::npos) << after;
+}
+
 TEST_F(Cli, ARefusedCheckWritesNothing) {
     fs::path page = copyOf("nested.html");
     std::string before = readAll(page);

@@ -212,3 +212,37 @@ TEST(ScriptedUser, ScriptThatEndsEarlyCancelsTheDialog) {
     EXPECT_FALSE(run.user.failed());
     EXPECT_EQ(run.dialog.source, L"");
 }
+
+TEST(ScriptedUser, QuotedTextsTakeEscapesSoOneActionTypesSeveralLines) {
+    struct Case {
+        const char* line;
+        const char* text;  // what the action types
+    } cases[] = {
+        {R"(set 9302 "one\ntwo")", "one\ntwo"},
+        {R"(set 9302 "a\tb")", "a\tb"},
+        {R"(set 9302 "back\\slash \"q\"")", "back\\slash \"q\""},
+        {R"(set 9302 "C:\dir\x")", "C:\\dir\\x"},  // other backslashes stand for themselves
+        {R"(set 9302 "\\n")", "\\n"},
+        {R"(set 9302 one\ntwo)", "one\\ntwo"},  // unquoted: as written
+    };
+    for (const Case& c : cases) {
+        zel::ScriptAction a;
+        std::string error;
+        ASSERT_TRUE(zel::ScriptedUser::parseAction(c.line, a, error)) << c.line << ": " << error;
+        ASSERT_EQ(a.args.size(), 2u) << c.line;
+        EXPECT_EQ(a.args[1], c.text) << c.line;
+    }
+    // quote gives back exactly the text, whatever it holds.
+    for (const char* text : {"", "plain", "two\nlines\n", "tab\there", "\\", "ends in \\", "\"q\"", "\\n as typed"}) {
+        zel::ScriptAction a;
+        std::string error;
+        ASSERT_TRUE(zel::ScriptedUser::parseAction("set 1 " + zel::ScriptedUser::quote(text), a, error)) << error;
+        EXPECT_EQ(a.args.at(1), text);
+        EXPECT_EQ(zel::ScriptedUser::unescape(zel::ScriptedUser::quote(text)), "\"" + std::string(text) + "\"");
+    }
+    // A script holds a several-line text on one line.
+    zel::ScriptedUser user;
+    std::string error;
+    EXPECT_TRUE(user.addScript("set 9302 \"first\\nsecond\"\nok\n", error)) << error;
+    EXPECT_EQ(user.pending(), 2u);
+}
