@@ -61,19 +61,14 @@ struct Cursor {
         skipSpace();
         out.clear();
         if (at < s.size() && s[at] == '"') {
-            for (++at; at < s.size(); ++at) {
-                char c = s[at];
-                if (c == '"') {
-                    ++at;
+            size_t start = ++at;
+            for (; at < s.size(); ++at) {
+                if (s[at] == '"') {
+                    out = ScriptedUser::unescape(s.substr(start, at++ - start));
                     return true;
                 }
-                if (c == '\\' && at + 1 < s.size()) {
-                    if (char e = unescaped(s[at + 1])) {
-                        c = e;
-                        ++at;
-                    }
-                }
-                out += c;
+                if (s[at] == '\\')
+                    ++at;  // what it escapes does not end the text
             }
             return false;
         }
