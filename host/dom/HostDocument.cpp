@@ -359,6 +359,17 @@ void HostDocument::record(DocumentChange c) {
         changes_.push_back(std::move(c));
 }
 
+const std::vector<DocumentChange>& documentChanges(const Document& doc) {
+    static const std::vector<DocumentChange> none;
+    auto* d = dynamic_cast<const HostDocument*>(&doc);
+    return d ? d->changes() : none;
+}
+
+void clearDocumentChanges(Document& doc) {
+    if (auto* d = dynamic_cast<HostDocument*>(&doc))
+        d->clearChanges();
+}
+
 void HostDocument::clearUpdateFlags() {
     for (NodeCore* n = first; n; n = n->nextInTree(this))
         n->set(kCreatedFlag | kModifiedFlag, false);

@@ -414,13 +414,18 @@ std::string HostElement::closerForProbe() const {
 }
 
 bool HostElement::readsBack(const std::string& written, const std::string& value) const {
+    // What follows the tag in the page must not change where it ends: a
+    // "<%" or tag the value leaves open would reach into it. The probe is
+    // followed by everything that could close such a thing.
     std::string probe = " a=" + written + closerForProbe();
+    std::size_t expectedEnd = probe.size();
+    probe += "%>\"'/>-->%>]]>?>";
     MarkupScanner scan(probe.data(), probe.data() + probe.size(), doc, doc->mode() != PageMode::Xml);
     std::vector<ScanPiece> found;
     auto probeSyntax = static_cast<ElementSyntax>(isScript(syntax) ? static_cast<uint8_t>(kTagSyntax) : syntax);
     TagEnd t = scan.scanTag(probe.data(), probeSyntax,
                             jspQuoting(), &found);
-    return t.end == probe.data() + probe.size() && found.size() == 1 && !found[0].raw && found[0].hasValue &&
+    return t.end == probe.data() + expectedEnd && found.size() == 1 && !found[0].raw && found[0].hasValue &&
            std::string_view(found[0].valueBegin, static_cast<std::size_t>(found[0].valueEnd - found[0].valueBegin)) ==
                value;
 }
