@@ -335,7 +335,8 @@ bool HostDocument::mustAvoid(char what, const NodeCore* where) const {
     // Nodes not from the page may go anywhere: avoid it everywhere.
     if (!where || where->has(kFromExtra) || where->has(kGenerated) || where->has(kImplied))
         return true;
-    return where->off >= d;
+    // Text is written anywhere in the node's source: up to its end.
+    return static_cast<uint64_t>(where->off) + where->len > d;
 }
 
 // ---- tag libraries, record ----------------------------------------------------

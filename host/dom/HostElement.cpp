@@ -506,7 +506,7 @@ std::string HostElement::quoteValue(const std::string& raw, char preferred, bool
     return q + esc + q;
 }
 
-void HostElement::writeAttr(HostAttr* a, const std::string& name, const std::string* value) {
+HostAttr* HostElement::writeAttr(HostAttr* a, const std::string& name, const std::string* value) {
     // Rewrites one piece (or adds one at the end), keeping the white space
     // before it and the name as written.
     std::string piece;
@@ -536,7 +536,18 @@ void HostElement::writeAttr(HostAttr* a, const std::string& name, const std::str
         auto fresh = std::make_unique<HostAttr>();
         fresh->owner = this;
         target = fresh.get();
-        state().pieces.push_back(std::move(fresh));
+        // A value whose quote never closes runs to the end of the tag: a new
+        // attribute goes before it, or it would become part of that value.
+        auto& ps = state().pieces;
+        auto at = ps.end();
+        for (auto it = ps.begin(); it != ps.end(); ++it) {
+            const HostAttr& p = **it;
+            if (!p.raw && p.quote && p.valueAt + p.valueLen >= p.bytes().size()) {
+                at = it;
+                break;
+            }
+        }
+        ps.insert(at, std::move(fresh));
     }
     target->edited = true;
     target->own = std::move(piece);
@@ -553,6 +564,7 @@ void HostElement::writeAttr(HostAttr* a, const std::string& name, const std::str
     }
     set(kStartEdited);
     set(kModifiedFlag);
+    return target;
 }
 
 void HostElement::setAttribute(const std::wstring& name, const std::wstring& value) {
@@ -619,9 +631,8 @@ void HostElement::setDynamicElement(bool dynamic) {
     std::string n(kMarkName);
     if (dynamic) {
         std::string v = "true";
-        writeAttr(nullptr, n, &v);
         // The mark is ours: its name is written as is, whatever the tag's case.
-        HostAttr* a = state().pieces.back().get();
+        HostAttr* a = writeAttr(nullptr, n, &v);
         a->own.replace(a->nameAt, a->nameLen, n);
     } else {
         erasePiece(findAttr(n));

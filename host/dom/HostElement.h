@@ -105,7 +105,7 @@ private:
     bool readsBack(const std::string& written, const std::string& value) const;
     std::string closerForProbe() const;
     /// Rewrites a piece (null: appends one); a null value writes the name alone.
-    void writeAttr(HostAttr* a, const std::string& name, const std::string* value);
+    HostAttr* writeAttr(HostAttr* a, const std::string& name, const std::string* value);
     void erasePiece(HostAttr* a);
     int kind_;
     mutable std::unique_ptr<ElementState> state_;
