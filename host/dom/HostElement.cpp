@@ -435,10 +435,30 @@ std::string HostElement::quoteValue(const std::string& raw, char preferred, bool
     // After broken markup left open earlier in the page, a quote or "%>"
     // written here would close it on the next load.
     bool avoidDouble = doc->mustAvoid('"', this), avoidSingle = doc->mustAvoid('\'', this);
-    std::string value = raw;
-    if (doc->mustAvoid('%', this))
-        for (std::size_t i = 0; (i = value.find("%>", i)) != std::string::npos; i += 3)
-            value.replace(i, 2, jsp ? "%\\>" : "%&gt;");
+    // JSP code in a value is kept ("<%= bean.getX() %>"), but a "%>" that
+    // closes no "<%" of the value, or a "<%" it leaves open, would end or
+    // start JSP code around it: written as JSP or HTML escapes.
+    std::string value;
+    bool anyOpenJsp = doc->mustAvoid('%', this);
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        if (raw.compare(i, 2, "<%") == 0) {
+            std::size_t close = raw.find("%>", i + 2);
+            if (close != std::string::npos && !anyOpenJsp) {
+                value.append(raw, i, close + 2 - i);
+                i = close + 1;
+                continue;
+            }
+            value += jsp ? "<\\%" : "&lt;%";
+            ++i;
+            continue;
+        }
+        if (raw.compare(i, 2, "%>") == 0) {
+            value += jsp ? "%\\>" : "%&gt;";
+            ++i;
+            continue;
+        }
+        value.push_back(raw[i]);
+    }
     if (mayStayUnquoted && !value.empty() && doc->mode() == PageMode::Html) {
         bool plain = true;
         for (char c : value)
