@@ -1,6 +1,9 @@
 #include "host/dom/HostDocument.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <new>
+#include <type_traits>
 
 #include "host/dom/ElementTable.h"
 #include "host/dom/Entities.h"
@@ -14,12 +17,11 @@ namespace K = ElementKind;
 
 HostDocument* hostDocument(Node* n) {
     NodeCore* c = core(n);
-    return c ? c->doc : nullptr;
+    return c ? c->doc() : nullptr;
 }
 
 HostDocument::HostDocument(PageMode mode, std::string bytes)
     : mode_(mode), original_(std::move(bytes)), encoding_(Encoding::utf8()) {
-    doc = this;
     type = Node::DOCUMENT_NODE;
     wellFormed_ = mode == PageMode::Xhtml;
 }
@@ -42,12 +44,83 @@ uint32_t HostDocument::appendExtra(std::string_view bytes) {
 
 // ---- node factory -----------------------------------------------------------
 
-HostElement* HostDocument::newElement(int kind, ElementSyntax syntax) { return new HostElement(this, kind, syntax); }
-HostText* HostDocument::newText() { return new HostText(this); }
-HostCData* HostDocument::newCData(LeafSyntax s) { return new HostCData(this, s); }
-HostComment* HostDocument::newComment(LeafSyntax s) { return new HostComment(this, s); }
-HostPI* HostDocument::newPI(LeafSyntax s) { return new HostPI(this, s); }
-HostDoctype* HostDocument::newDoctype() { return new HostDoctype(this); }
+HostDocument::NodeArena::~NodeArena() {
+    for (void* c : chunks_)
+        std::free(c);
+}
+
+void* HostDocument::NodeArena::allocate(std::size_t size) {
+    size = (size + 7) & ~std::size_t(7);
+    for (auto& [s, head] : free_)
+        if (s == size && head) {
+            Slot* slot = head;
+            head = slot->next;
+            return slot;
+        }
+    if (!cursor_ || static_cast<std::size_t>(limit_ - cursor_) < size) {
+        void* chunk = std::aligned_alloc(kNodeChunkSize, kNodeChunkSize);
+        if (!chunk)
+            throw std::bad_alloc();
+        chunks_.push_back(chunk);
+        *static_cast<HostDocument**>(chunk) = owner_;
+        cursor_ = static_cast<char*>(chunk) + 16;
+        limit_ = static_cast<char*>(chunk) + kNodeChunkSize;
+    }
+    void* p = cursor_;
+    cursor_ += size;
+    return p;
+}
+
+void HostDocument::NodeArena::release(void* p, std::size_t size) {
+    size = (size + 7) & ~std::size_t(7);
+    auto* slot = static_cast<Slot*>(p);
+    for (auto& [s, head] : free_)
+        if (s == size) {
+            slot->next = head;
+            head = slot;
+            return;
+        }
+    slot->next = nullptr;
+    free_.emplace_back(size, slot);
+}
+
+HostElement* HostDocument::newElement(int kind, ElementSyntax syntax) { return make<HostElement>(this, kind, syntax); }
+HostText* HostDocument::newText() { return make<HostText>(this); }
+HostCData* HostDocument::newCData(LeafSyntax s) { return make<HostCData>(this, s); }
+HostComment* HostDocument::newComment(LeafSyntax s) { return make<HostComment>(this, s); }
+HostPI* HostDocument::newPI(LeafSyntax s) { return make<HostPI>(this, s); }
+HostDoctype* HostDocument::newDoctype() { return make<HostDoctype>(this); }
+
+void HostDocument::freeNode(NodeCore* n) {
+    auto drop = [&](auto* node) {
+        using T = std::remove_pointer_t<decltype(node)>;
+        node->~T();
+        arena_.release(node, sizeof(T));
+    };
+    switch (n->type) {
+    case Node::ELEMENT_NODE:
+        return drop(static_cast<HostElement*>(n));
+    case Node::TEXT_NODE:
+        return drop(static_cast<HostText*>(n));
+    case Node::CDATA_SECTION_NODE:
+        return drop(static_cast<HostCData*>(n));
+    case Node::COMMENT_NODE:
+        return drop(static_cast<HostComment*>(n));
+    case Node::PROCESSING_INSTRUCTION_NODE:
+        return drop(static_cast<HostPI*>(n));
+    case Node::DOCUMENT_TYPE_NODE:
+        return drop(static_cast<HostDoctype*>(n));
+    default:
+        return;
+    }
+}
+
+ElementState& HostDocument::stateOf(const HostElement* el) {
+    auto& slot = states_[el];
+    if (!slot)
+        slot = std::make_unique<ElementState>();
+    return *slot;
+}
 
 namespace {
 
@@ -124,14 +197,14 @@ void HostDocument::destroy(NodeCore* root) {
             cursorNode_ = nullptr;
         if (n == root) {
             if (n != this)
-                delete n->node();
+                freeNode(n);
             return;
         }
         NodeCore* p = n->parent;
         p->first = n->next;
         if (p->first)
             p->first->prev = n->prev;
-        delete n->node();
+        freeNode(n);
         n = p->first ? p->first : p;
     }
 }
@@ -140,7 +213,7 @@ void HostDocument::destroy(NodeCore* root) {
 
 Node* HostDocument::link(NodeCore* parent, Node* child, NodeCore* before) {
     NodeCore* c = core(child);
-    if (!c || c->doc != this || c == this || c == parent)
+    if (!c || c->doc() != this || c == this || c == parent)
         return nullptr;
     if (parent->type != Node::ELEMENT_NODE && parent->type != Node::DOCUMENT_NODE)
         return nullptr;
@@ -199,7 +272,7 @@ void HostDocument::keepDetached(NodeCore* n) {
 
 void HostDocument::deleteNodes(Node* node) {
     NodeCore* c = core(node);
-    if (!c || c->doc != this || c == this)
+    if (!c || c->doc() != this || c == this)
         return;
     if (c->parent)
         unlink(c->parent, node);
@@ -243,7 +316,7 @@ Node* HostDocument::createNodes(const wchar_t* source, int length, Node* parent,
     if (!source || length <= 0)
         return nullptr;
     NodeCore* p = parent ? core(parent) : this;
-    if (!p || p->doc != this || (p->type != Node::ELEMENT_NODE && p->type != Node::DOCUMENT_NODE))
+    if (!p || p->doc() != this || (p->type != Node::ELEMENT_NODE && p->type != Node::DOCUMENT_NODE))
         return nullptr;
     std::string bytes = encode(std::wstring_view(source, static_cast<std::size_t>(length)));
     uint32_t begin = appendExtra(bytes);
@@ -302,7 +375,7 @@ DocumentType* HostDocument::getDoctype() const {
 
 void HostDocument::setSourceCursor(Node* node, int offset) {
     NodeCore* c = core(node);
-    if (node && (!c || c->doc != this))
+    if (node && (!c || c->doc() != this))
         return;
     cursorNode_ = node;
     cursorOffset_ = offset;
@@ -335,7 +408,8 @@ bool HostDocument::mustAvoid(char what, const NodeCore* where) const {
     // Nodes not from the page may go anywhere: avoid it everywhere.
     if (!where || where->has(kFromExtra) || where->has(kGenerated) || where->has(kImplied))
         return true;
-    return where->off >= d;
+    // Text is written anywhere in the node's source: up to its end.
+    return static_cast<uint64_t>(where->off) + where->len > d;
 }
 
 // ---- tag libraries, record ----------------------------------------------------
@@ -357,6 +431,17 @@ int HostDocument::prefixKind(std::string_view prefix) const {
 void HostDocument::record(DocumentChange c) {
     if (recording_)
         changes_.push_back(std::move(c));
+}
+
+const std::vector<DocumentChange>& documentChanges(const Document& doc) {
+    static const std::vector<DocumentChange> none;
+    auto* d = dynamic_cast<const HostDocument*>(&doc);
+    return d ? d->changes() : none;
+}
+
+void clearDocumentChanges(Document& doc) {
+    if (auto* d = dynamic_cast<HostDocument*>(&doc))
+        d->clearChanges();
 }
 
 void HostDocument::clearUpdateFlags() {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -108,6 +109,10 @@ public:
     Node* cursorNode() const { return cursorNode_; }
     int cursorOffset() const { return cursorOffset_; }
 
+    /// The ElementState of an element (made when missing), and its removal.
+    ElementState& stateOf(const HostElement* el);
+    void dropState(const HostElement* el) { states_.erase(el); }
+
     /// Frees a subtree, unlinking it first (no record).
     void destroy(NodeCore* root);
     /// Registers a node made through the API: detached, owned, flagged created.
@@ -124,9 +129,36 @@ public:
     uint64_t generation() const { return generation_; }
 
 private:
+    /// Memory of the nodes: aligned chunks that start with the document's
+    /// address, and a free list per node size.
+    class NodeArena {
+    public:
+        explicit NodeArena(HostDocument* owner) : owner_(owner) {}
+        ~NodeArena();
+        void* allocate(std::size_t size);
+        void release(void* p, std::size_t size);
+
+    private:
+        struct Slot {
+            Slot* next;
+        };
+        HostDocument* owner_;
+        std::vector<void*> chunks_;
+        char* cursor_ = nullptr;
+        char* limit_ = nullptr;
+        std::vector<std::pair<std::size_t, Slot*>> free_;
+    };
+    template <class T, class... Args>
+    T* make(Args&&... args) {
+        return new (arena_.allocate(sizeof(T))) T(std::forward<Args>(args)...);
+    }
+    void freeNode(NodeCore* n);
+
     Element* findStructural(int kind) const;
     void dropPrologue(NodeCore* c);
 
+    NodeArena arena_{this};
+    std::unordered_map<const HostElement*, std::unique_ptr<ElementState>> states_;
     PageMode mode_;
     std::string original_;
     std::string extra_;

@@ -30,7 +30,7 @@ const Node* NodeCore::node() const { return const_cast<NodeCore*>(this)->node();
 std::string_view NodeCore::slice() const {
     if (has(kImplied) || has(kGenerated))
         return {};
-    return doc->store(has(kFromExtra)).substr(off, len);
+    return doc()->store(has(kFromExtra)).substr(off, len);
 }
 
 NodeCore* NodeCore::nextInTree(const NodeCore* root) const {
@@ -48,9 +48,13 @@ NodeCore* NodeCore::nextInTree(const NodeCore* root) const {
 NodeCore* core(Node* n) { return n ? dynamic_cast<NodeCore*>(n) : nullptr; }
 const NodeCore* core(const Node* n) { return n ? dynamic_cast<const NodeCore*>(n) : nullptr; }
 
+HostDocument* NodeCore::selfDocument() const {
+    return static_cast<HostDocument*>(const_cast<NodeCore*>(this));
+}
+
 template <class Iface>
 Document* NodeBase<Iface>::getOwnerDocument() const {
-    return doc;
+    return doc();
 }
 
 template <class Iface>
@@ -63,34 +67,34 @@ bool NodeBase<Iface>::hasAncestorDocument() const {
 
 template <class Iface>
 Node* NodeBase<Iface>::appendChild(Node* newChild) {
-    return doc->link(this, newChild, nullptr);
+    return doc()->link(this, newChild, nullptr);
 }
 
 template <class Iface>
 Node* NodeBase<Iface>::insertBefore(Node* newChild, Node* refChild) {
     if (!refChild)
-        return doc->link(this, newChild, nullptr);
+        return doc()->link(this, newChild, nullptr);
     NodeCore* ref = core(refChild);
     if (!ref || ref->parent != this)
         return nullptr;
-    return doc->link(this, newChild, ref);
+    return doc()->link(this, newChild, ref);
 }
 
 template <class Iface>
 Node* NodeBase<Iface>::insertAfter(Node* newChild, Node* refChild) {
     if (!refChild)
-        return doc->link(this, newChild, first);
+        return doc()->link(this, newChild, first);
     NodeCore* ref = core(refChild);
     if (!ref || ref->parent != this)
         return nullptr;
     if (ref == core(newChild))
         return newChild;
-    return doc->link(this, newChild, ref->next);
+    return doc()->link(this, newChild, ref->next);
 }
 
 template <class Iface>
 Node* NodeBase<Iface>::removeChild(Node* oldChild) {
-    return doc->unlink(this, oldChild);
+    return doc()->unlink(this, oldChild);
 }
 
 template class NodeBase<Element>;

@@ -6,6 +6,7 @@
 // bytes in one of its document's two stores (the page as loaded, and the
 // text added later by edits and parsed fragments).
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -30,7 +31,13 @@ enum NodeBit : uint16_t {
     kJunk = 1u << 10,            ///< text holding markup nothing takes (a stray end tag)
     kEndGenerated = 1u << 11,    ///< element: an end tag is written from its name
     kDetached = 1u << 12,        ///< not linked (owned by the document's detached list)
+    kStateKept = 1u << 13,       ///< element with an ElementState in its document
 };
+
+/// Nodes live in 64 KB chunks aligned on their size, each starting with a
+/// pointer to the document: a node finds its document without keeping a
+/// pointer of its own (a page has a node every 20 bytes or so).
+constexpr std::size_t kNodeChunkSize = std::size_t(1) << 16;
 
 /// Links and source of a node. Every node class derives from it once.
 class NodeCore {
@@ -39,12 +46,20 @@ public:
     NodeCore* first = nullptr;
     NodeCore* next = nullptr;
     NodeCore* prev = nullptr;  ///< the first child's prev is the last child
-    HostDocument* doc = nullptr;
     uint32_t off = 0;  ///< source: the whole node for leaves, the start tag for elements
     uint32_t len = 0;
     uint16_t bits = 0;
     uint8_t type = 0;    ///< Node::Type
     uint8_t syntax = 0;  ///< ElementSyntax or LeafSyntax
+    uint16_t elementKind = 0;  ///< the ElementKind of an element
+
+    /// The document that owns the node.
+    HostDocument* doc() const {
+        if (type == Node::DOCUMENT_NODE)
+            return selfDocument();
+        return *reinterpret_cast<HostDocument* const*>(reinterpret_cast<std::uintptr_t>(this) &
+                                                       ~(std::uintptr_t(kNodeChunkSize) - 1));
+    }
 
     bool has(uint16_t b) const { return (bits & b) != 0; }
     void set(uint16_t b, bool on = true) { bits = on ? static_cast<uint16_t>(bits | b) : static_cast<uint16_t>(bits & ~b); }
@@ -59,6 +74,9 @@ public:
     const Node* node() const;
     /// The node's source bytes (empty for implied and generated elements).
     std::string_view slice() const;
+
+private:
+    HostDocument* selfDocument() const;
 };
 
 /// The NodeCore behind a node of this model; null for any other node.

@@ -82,7 +82,7 @@ std::string sourceBytesOf(const Node* node) {
 
 std::wstring sourceOf(const Node* node) {
     const NodeCore* c = core(node);
-    return c ? c->doc->decode(sourceBytesOf(node)) : std::wstring();
+    return c ? c->doc()->decode(sourceBytesOf(node)) : std::wstring();
 }
 
 std::optional<std::size_t> sourceOffset(const Node* node) {

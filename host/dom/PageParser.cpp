@@ -536,6 +536,11 @@ bool Parser::startTag(const char* lt) {
         closeImpliedBy(kind, props);
     }
     insert(el);
+    if (kind == K::JSP_TAGLIB_DIRECTIVE) {
+        std::wstring prefix = el->getAttribute(L"prefix");
+        if (!prefix.empty())
+            doc_.declarePrefix(doc_.encode(prefix), K::CUSTOM_TAG_3);
+    }
     if (t.selfClosed)
         return true;
     if (props & kVoid) {
@@ -543,11 +548,6 @@ bool Parser::startTag(const char* lt) {
         return true;
     }
     push(el, props);
-    if (kind == K::JSP_TAGLIB_DIRECTIVE) {
-        std::wstring prefix = el->getAttribute(L"prefix");
-        if (!prefix.empty())
-            doc_.declarePrefix(doc_.encode(prefix), K::CUSTOM_TAG_3);
-    }
     return true;
 }
 

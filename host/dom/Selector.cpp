@@ -71,7 +71,7 @@ std::wstring selectorOf(const Node* element) {
     const NodeCore* c = core(element);
     if (!c || c->type != Node::ELEMENT_NODE || !element->hasAncestorDocument())
         return {};
-    Roots r = rootsOf(c->doc);
+    Roots r = rootsOf(c->doc());
     if (std::wstring s = structuralName(c, r); !s.empty())
         return s;
     std::vector<const NodeCore*> chain;
