@@ -312,6 +312,23 @@ Text* HostDocument::createTextNode(const std::wstring& text) {
     return t;
 }
 
+// A typed fragment such as "<a href=x>" leaves its element open at the end of
+// the text. Once the element is placed in the page and given content, writing
+// it without an end tag would swallow what follows it on the next load, so
+// every element the fragment left open gets an end tag written from its name.
+void HostDocument::closeOpenElements(NodeCore* root) {
+    for (NodeCore* n = root; n; n = n->nextInTree(root)) {
+        if (n->type != Node::ELEMENT_NODE)
+            continue;
+        auto* el = static_cast<HostElement*>(n);
+        if (el->syntax != kTagSyntax || el->endLen != 0 || el->has(kSelfClosed) || el->has(kImplied))
+            continue;
+        if (tagProps(el->kind()) & kVoid)
+            continue;
+        el->set(kEndGenerated);
+    }
+}
+
 Node* HostDocument::createNodes(const wchar_t* source, int length, Node* parent, bool asFragment) {
     if (!source || length <= 0)
         return nullptr;
@@ -327,6 +344,7 @@ Node* HostDocument::createNodes(const wchar_t* source, int length, Node* parent,
     ++generation_;
     p->set(kModifiedFlag);
     for (NodeCore* n = before ? before->next : p->first; n; n = n->next) {
+        closeOpenElements(n);
         n->set(kCreatedFlag);
         record({DocumentChange::InsertNode, describeNode(n), {}, {}, describeNode(p)});
     }

@@ -129,6 +129,9 @@ public:
     uint64_t generation() const { return generation_; }
 
 private:
+    /// Gives every element a typed fragment left open an end tag.
+    static void closeOpenElements(NodeCore* root);
+
     /// Memory of the nodes: aligned chunks that start with the document's
     /// address, and a free list per node size.
     class NodeArena {
