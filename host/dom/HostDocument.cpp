@@ -315,16 +315,16 @@ Text* HostDocument::createTextNode(const std::wstring& text) {
 // A typed fragment such as "<a href=x>" leaves its element open at the end of
 // the text. Once the element is placed in the page and given content, writing
 // it without an end tag would swallow what follows it on the next load, so
-// every element the fragment left open gets an end tag written from its name.
-void HostDocument::closeOpenElements(NodeCore* root) {
-    for (NodeCore* n = root; n; n = n->nextInTree(root)) {
-        if (n->type != Node::ELEMENT_NODE)
-            continue;
+// the elements left open at the end (the last node and its last children,
+// down to one that is closed) get an end tag written from their name.
+// Elements closed by a later tag of the fragment are written as typed.
+void HostDocument::closeOpenElements(NodeCore* last) {
+    for (NodeCore* n = last; n && n->type == Node::ELEMENT_NODE; n = n->lastChild()) {
         auto* el = static_cast<HostElement*>(n);
         if (el->syntax != kTagSyntax || el->endLen != 0 || el->has(kSelfClosed) || el->has(kImplied))
-            continue;
+            return;
         if (tagProps(el->kind()) & kVoid)
-            continue;
+            return;
         el->set(kEndGenerated);
     }
 }
@@ -343,8 +343,8 @@ Node* HostDocument::createNodes(const wchar_t* source, int length, Node* parent,
         return nullptr;
     ++generation_;
     p->set(kModifiedFlag);
+    closeOpenElements(p->lastChild());
     for (NodeCore* n = before ? before->next : p->first; n; n = n->next) {
-        closeOpenElements(n);
         n->set(kCreatedFlag);
         record({DocumentChange::InsertNode, describeNode(n), {}, {}, describeNode(p)});
     }

@@ -129,8 +129,8 @@ public:
     uint64_t generation() const { return generation_; }
 
 private:
-    /// Gives every element a typed fragment left open an end tag.
-    static void closeOpenElements(NodeCore* root);
+    /// Gives the elements a typed fragment left open at its end an end tag.
+    static void closeOpenElements(NodeCore* last);
 
     /// Memory of the nodes: aligned chunks that start with the document's
     /// address, and a free list per node size.

@@ -592,8 +592,10 @@ HostAttr* HostElement::writeAttr(HostAttr* a, const std::string& name, const std
 }
 
 void HostElement::setAttribute(const std::wstring& name, const std::wstring& value) {
-    if (!validName(name) || isScript(syntax) || has(kImplied))
+    if (!validName(name) || isScript(syntax))
         return;
+    // An implied tag has nowhere to hold an attribute: it is written out first.
+    specifyTag();
     std::string n = doc()->encode(name, Encoding::Unmappable::Question);
     if (sameName(n, kMarkName))
         return;
@@ -608,8 +610,10 @@ void HostElement::setAttribute(const std::wstring& name, const std::wstring& val
 }
 
 void HostElement::setAttributeNameOnly(const std::wstring& name) {
-    if (!validName(name) || isScript(syntax) || has(kImplied))
+    if (!validName(name) || isScript(syntax))
         return;
+    // An implied tag has nowhere to hold an attribute: it is written out first.
+    specifyTag();
     std::string n = doc()->encode(name, Encoding::Unmappable::Question);
     if (sameName(n, kMarkName))
         return;
@@ -648,8 +652,9 @@ void HostElement::erasePiece(HostAttr* a) {
 bool HostElement::isDynamicElement() const { return findAttr(kMarkName) != nullptr; }
 
 void HostElement::setDynamicElement(bool dynamic) {
-    if (dynamic == isDynamicElement() || isScript(syntax) || has(kImplied))
+    if (dynamic == isDynamicElement() || isScript(syntax))
         return;
+    specifyTag();
     doc()->record({DocumentChange::SetDynamic, describeNode(this), L"", dynamic ? L"false" : L"true",
                  dynamic ? L"true" : L"false"});
     std::string n(kMarkName);
