@@ -98,9 +98,8 @@ fs::path normal(const fs::path& p) {
 
 /// Whether a frame of doc (loaded from file) shows the page at target.
 bool showsPage(const Document* doc, const fs::path& file, const fs::path& target) {
-    bool found = false;
     std::vector<const Element*> pending{outermostFrameset(doc)};
-    while (!pending.empty() && !found) {
+    while (!pending.empty()) {
         const Element* set = pending.back();
         pending.pop_back();
         if (!set)
@@ -116,10 +115,11 @@ bool showsPage(const Document* doc, const fs::path& file, const fs::path& target
             fs::path shown(src.str());
             if (shown.is_relative())
                 shown = file.parent_path() / shown;
-            found = normal(shown) == target;
+            if (normal(shown) == target)
+                return true;
         }
     }
-    return found;
+    return false;
 }
 
 }  // namespace
