@@ -221,22 +221,24 @@ void CZelLinkAddressPage::OnTargetChange() {
     addressChanged();
 }
 
-void CZelLinkAddressPage::OnFileButton() {
-    if (!initialised_ || !UpdateData(TRUE) || !fileButton_->press())
-        return;
-    UpdateData(TRUE);  // the text object may sit on a control
+void CZelLinkAddressPage::takeNewAddress() {
+    // A text object on a control has changed the control, one on a member
+    // the member.
+    if (dynamic_cast<Zelopp::Impl::TObjCombo*>(addressObject_.get()))
+        UpdateData(TRUE);
     showMembers();
     addressChanged();
     onAddressReplaced();
 }
 
+void CZelLinkAddressPage::OnFileButton() {
+    if (initialised_ && UpdateData(TRUE) && fileButton_->press())
+        takeNewAddress();
+}
+
 void CZelLinkAddressPage::OnChooserButton() {
-    if (!initialised_ || !UpdateData(TRUE) || !runChooser())
-        return;
-    UpdateData(TRUE);
-    showMembers();
-    addressChanged();
-    onAddressReplaced();
+    if (initialised_ && UpdateData(TRUE) && runChooser())
+        takeNewAddress();
 }
 
 void CZelLinkAddressPage::OnDropFile(HDROP drop) {
@@ -257,10 +259,7 @@ void CZelLinkAddressPage::OnDropFile(HDROP drop) {
     if (!UpdateData(TRUE))
         return;
     addressObject_->setText(text);
-    UpdateData(TRUE);
-    showMembers();
-    addressChanged();
-    onAddressReplaced();
+    takeNewAddress();
 }
 
 void CZelLinkAddressPage::OnLButtonDown(UINT, CPoint point) {

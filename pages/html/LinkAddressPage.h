@@ -95,6 +95,9 @@ protected:
     /// to the user-defined URL list.
     void registerAddress(UINT emptyMessage, int addressControl, bool nameRequired);
     void editUserUrls();
+    /// A button or a drop put a new address into the text object: the
+    /// members and controls take it and the page is modified.
+    void takeNewAddress();
     /// Writes HREF = text when it differs from what the element has.
     void writeHref(CZelObjPropDlg* sheet, Element* el, CString text, bool rolloverRule);
 

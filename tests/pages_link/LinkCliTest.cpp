@@ -139,6 +139,13 @@ TEST_F(LinkCli, EachEditChangesOnlyItsOwnBytes) {
     }
 }
 
+TEST_F(LinkCli, AFileFromTheChooserOffersItsLabels) {
+    Result r = edit("#none", {"--tab", "ラベル", "--click", "22401", "--file", (dir / "other.html").string(),
+                              "--choose", "22421=s2", "--ok"});
+    EXPECT_EQ(r.exit, 0) << r.err;
+    EXPECT_EQ(readAll(page), originalWith("<a id=\"none\">", "<a id=\"none\" href=\"other.html#s2\">"));
+}
+
 TEST_F(LinkCli, DeletingAnotherAnchorsOnlyLabelUnwrapsIt) {
     Result r = edit("#top", {"--choose", "22441=plain", "--click", "22443", "--ok"});
     EXPECT_EQ(r.exit, 0) << r.err;
