@@ -68,7 +68,9 @@ BOOL CZelLinkAddressPage::initPage() {
 // --- Moving between the pages ---
 
 BOOL CZelLinkAddressPage::OnSetActive() {
+    showing_ = true;
     BOOL shown = CZelPropPage::OnSetActive();
+    showing_ = false;
     int id = static_cast<int>(templateId());
     link_->setActiveLinkPage(id);
     setAddressText(link_->getHref());

@@ -184,9 +184,9 @@ void LinkPage::fillTargetCombo(CComboBox* combo) {
     if (targets_)
         for (const Twin& name : targets_->getNames())
             combo->AddString(name.display.c_str());
-    if (target_.display.empty() || combo->FindStringExact(-1, target_.display.c_str()) >= 0)
+    if (target_.display.empty())
         return;
-    // FindStringExact ignores case; the current target must appear as written.
+    // The current target must appear as written (FindStringExact ignores case).
     for (int i = 0; i < combo->GetCount(); ++i) {
         CString item;
         combo->GetLBText(i, item);

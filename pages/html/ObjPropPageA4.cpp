@@ -73,6 +73,9 @@ BOOL CZelObjPropPageA4::initPage() {
         subject_ = CZelUrlEncode::decodeUrl(CString(subject), encodingFlags());
         body_ = CZelUrlEncode::decodeUrl(CString(body), encodingFlags());
     }
+    loadedAddress_ = address_;
+    loadedSubject_ = subject_;
+    loadedBody_ = body_;
     CZelPropPage::initPage();
     for (int id : {IDC_LINK_MAIL_BODY, IDC_LINK_MAIL_BODY_LABEL})
         if (CWnd* control = GetDlgItem(id))
@@ -88,31 +91,43 @@ BOOL CZelObjPropPageA4::initPage() {
 
 BOOL CZelObjPropPageA4::OnSetActive() {
     link_->setActiveLinkPage(eAttr::Ai::LinkPage::kMailPage);
-    return CZelPropPage::OnSetActive();
+    showing_ = true;
+    BOOL shown = CZelPropPage::OnSetActive();
+    showing_ = false;
+    return shown;
 }
 
 void CZelObjPropPageA4::OnChange() {
-    if (initialised_)
-        modified_ = true;
+    if (initialised_ && !showing_)
+        fieldsTouched_ = true;
+}
+
+bool CZelObjPropPageA4::isModified() const {
+    // Fields edited back to what they showed change nothing: the link is
+    // not rewritten in another spelling of the same address.
+    bool fieldsDiffer = address_ != loadedAddress_ || subject_ != loadedSubject_ || body_ != loadedBody_;
+    return tagChanged_ || (fieldsTouched_ && fieldsDiffer);
 }
 
 void CZelObjPropPageA4::OnAdvanced() {
     if (initialised_ && zel::sheet::runElementButton(link_->getElement(), link_->getAdapter(), this, 0) == IDOK)
-        modified_ = true;
+        tagChanged_ = true;
 }
 
 void CZelObjPropPageA4::OnElementDialog() {
     if (initialised_ && zel::sheet::runElementButton(link_->getElement(), link_->getAdapter(), this, 1) == IDOK)
-        modified_ = true;
+        tagChanged_ = true;
 }
 
 BOOL CZelObjPropPageA4::OnApply() {
     Element* el = link_->getElement();
     CZelObjPropDlg* sheet = getSheet();
-    if (link_->activeLinkPage != eAttr::Ai::LinkPage::kMailPage || !modified_ || !el || !sheet)
+    if (link_->activeLinkPage != eAttr::Ai::LinkPage::kMailPage || !el || !sheet)
         return CZelPropPage::OnApply();
     if (!UpdateData(TRUE))
         return FALSE;
+    if (!isModified())
+        return CZelPropPage::OnApply();
     if (wchar_t c = forbiddenMailCharacter(address_)) {
         CString message = CString(std::wstring(1, c)) + L"は指定することはできません";
         zel::afxMessageBox(message, MB_OK | MB_ICONSTOP);
@@ -126,6 +141,9 @@ BOOL CZelObjPropPageA4::OnApply() {
         sheet->writeAttr(el, L"HREF", mail.href.str());
         CZelRecentList(CZelRecentList::kMailAddresses).Add(stripMailto(address_), false);
     }
-    modified_ = false;
+    loadedAddress_ = address_;
+    loadedSubject_ = subject_;
+    loadedBody_ = body_;
+    fieldsTouched_ = tagChanged_ = false;
     return CZelPropPage::OnApply();
 }

@@ -23,7 +23,9 @@ public:
     /// Refuses an address holding "?", "#" or "%".
     BOOL OnApply() override;
 
-    bool isModified() const { return modified_; }
+    /// The user changed a field (to something else than it showed) or the
+    /// tag through a common button.
+    bool isModified() const;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -42,6 +44,11 @@ private:
     CString address_;
     CString subject_;
     CString body_;
+    CString loadedAddress_;
+    CString loadedSubject_;
+    CString loadedBody_;
     bool initialised_ = false;
-    bool modified_ = false;
+    bool showing_ = false;         ///< the page itself is setting its fields
+    bool fieldsTouched_ = false;   ///< a field was edited
+    bool tagChanged_ = false;      ///< a common button changed the tag
 };

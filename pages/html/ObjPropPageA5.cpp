@@ -122,8 +122,15 @@ void CZelObjPropPageA5::updateButtons() {
         del->EnableWindow(otherAnchor);
 }
 
+BOOL CZelObjPropPageA5::OnSetActive() {
+    showing_ = true;
+    BOOL shown = CZelPropPage::OnSetActive();
+    showing_ = false;
+    return shown;
+}
+
 void CZelObjPropPageA5::OnLabelChange() {
-    if (initialised_)
+    if (initialised_ && !showing_)
         modified_ = true;
 }
 

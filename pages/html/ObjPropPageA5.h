@@ -21,6 +21,7 @@ public:
     explicit CZelObjPropPageA5(eAttr::Ai::LinkPage* link);
 
     BOOL initPage() override;
+    BOOL OnSetActive() override;
     /// Only when the user changed something, whichever address page is
     /// active: NAME (and ID with it) and the labels marked for deletion.
     BOOL OnApply() override;
@@ -51,5 +52,6 @@ private:
     std::wstring loadedId_;
     std::vector<Element*> deletions_;
     bool initialised_ = false;
+    bool showing_ = false;  ///< the page itself is setting its fields
     bool modified_ = false;
 };

@@ -333,3 +333,18 @@ TEST(LinkSheet, TheMailPageShowsTheDecodedFields) {
     EXPECT_EQ(body, L"line\r\ntwo");
     EXPECT_TRUE(page.unchanged());  // untouched fields are not rewritten
 }
+
+TEST(LinkSheet, TheMailLinkIsRewrittenOnlyWhenItsFieldsChange) {
+    const std::string link = pageWith("<a id=m href=\"mailto:a@b.jp?subject=hi&amp;Body=x\">m</a>");
+    for (const std::vector<std::string>& actions : std::vector<std::vector<std::string>>{
+             {"tab 0", "tab メール", "ok"},
+             {"set IDC_LINK_MAIL_SUBJECT other", "set IDC_LINK_MAIL_SUBJECT hi", "ok"},
+         }) {
+        HostPage page(link);
+        EXPECT_TRUE(edit(page, page.byId(L"m"), actions));
+        EXPECT_TRUE(page.unchanged()) << actions[0];
+    }
+    HostPage page(link);
+    EXPECT_TRUE(edit(page, page.byId(L"m"), {"set IDC_LINK_MAIL_SUBJECT there", "ok"}));
+    EXPECT_EQ(page.byId(L"m")->getAttribute(L"HREF"), L"mailto:a@b.jp?Subject=there&amp;body=x");
+}
