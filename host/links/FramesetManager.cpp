@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 constexpr double kWindowWidth = 800;
 constexpr double kWindowHeight = 600;
 constexpr size_t kMostPagesScanned = 200;
-constexpr std::uintmax_t kLargestFrameset = 1u << 20;
+constexpr std::uintmax_t kLargestFrameset = 256u << 10;  // frameset pages are small
 
 struct Box {
     double left, top, right, bottom;
