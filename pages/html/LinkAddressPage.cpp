@@ -72,9 +72,15 @@ BOOL CZelLinkAddressPage::OnSetActive() {
     BOOL shown = CZelPropPage::OnSetActive();
     showing_ = false;
     int id = static_cast<int>(templateId());
-    link_->setActiveLinkPage(id);
-    setAddressText(link_->getHref());
-    link_->showTarget(&target_);
+    if (link_->activeLinkPage == id) {
+        // No other address page came in between: the page's own fields are
+        // the address (after a row switch they are the ones the sheet kept).
+        UpdateData(TRUE);
+    } else {
+        link_->setActiveLinkPage(id);
+        setAddressText(link_->getHref());
+        link_->showTarget(&target_);
+    }
     showMembers();
     if (frameBorder_)
         frameBorder_->draw();

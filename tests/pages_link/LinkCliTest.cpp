@@ -146,6 +146,13 @@ TEST_F(LinkCli, AFileFromTheChooserOffersItsLabels) {
     EXPECT_EQ(readAll(page), originalWith("<a id=\"none\">", "<a id=\"none\" href=\"other.html#s2\">"));
 }
 
+TEST_F(LinkCli, WhatWasTypedBeforeARowSwitchIsWritten) {
+    Result r = edit("#file", {"--line", "--set", "22400=x.html", "--set", "22404=right", "--row", "1", "--row", "0",
+                              "--ok"});
+    EXPECT_EQ(r.exit, 0) << r.err;
+    EXPECT_EQ(readAll(page), originalWith("href=\"other.html\"  target=main>", "href=\"x.html\"  target=right>"));
+}
+
 TEST_F(LinkCli, DeletingAnotherAnchorsOnlyLabelUnwrapsIt) {
     Result r = edit("#top", {"--choose", "22441=plain", "--click", "22443", "--ok"});
     EXPECT_EQ(r.exit, 0) << r.err;
