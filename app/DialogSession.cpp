@@ -10,6 +10,8 @@
 #include "host/dom/PageIO.h"
 #include "host/dom/Selector.h"
 #include "host/domutil/DocumentContext.h"
+#include "host/links/FramesetManager.h"
+#include "host/services/HostFiles.h"
 #include "platform/dom/CharacterData.h"
 #include "platform/dom/ElementKind.h"
 
@@ -185,11 +187,15 @@ bool resolveSelection(Document& doc, const std::string& bytes, const std::string
     return true;
 }
 
+DialogSession::DialogSession() = default;
+
 DialogSession::~DialogSession() {
     shop_.reset();  // deletes the adapter, which lets go of the document
     service_.reset();
-    if (doc_)
+    if (doc_) {
         host::forgetDocument(doc_.get());
+        host::forgetDocumentLocation(doc_.get());
+    }
 }
 
 bool DialogSession::open(const SessionArgs& args, std::string& error) {
@@ -208,6 +214,9 @@ bool DialogSession::open(const SessionArgs& args, std::string& error) {
     }
     auto adapter = std::make_unique<host::HostAdapter>(doc_.get(), services_->settings());
     adapter_ = adapter.get();
+    host::setDocumentLocation(doc_.get(), args.page);
+    frames_ = host::FramesetManager::find(doc_.get(), args.page, services_->settings().option("frameset"));
+    adapter_->setFrameManager(frames_.get());
     shop_ = service_->createBookshop(adapter.release(), true);
     return true;
 }

@@ -25,6 +25,10 @@
 #include "host/settings/HostSettings.h"
 #include "platform/dom/Document.h"
 
+namespace host {
+class FramesetManager;
+}
+
 namespace zelattr {
 
 /// How the user named the selection.
@@ -80,6 +84,7 @@ public:
     const SessionArgs& args() const { return args_; }
     const ResolvedSelection& selection() const { return selection_; }
 
+    DialogSession();
     ~DialogSession();
 
 private:
@@ -88,6 +93,7 @@ private:
     std::string encoding_;
     std::unique_ptr<Document> doc_;
     std::unique_ptr<host::HostServices> services_;
+    std::unique_ptr<host::FramesetManager> frames_;  ///< the frame set the page is shown in
     host::HostAdapter* adapter_ = nullptr;  ///< owned by the Bookshop
     std::unique_ptr<CZelOppIF> service_;
     std::unique_ptr<eAttr::Ai::BookshopIF> shop_;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cwctype>
 
+#include "pages/html/LinkPage.h"
 #include "pages/html/UnknownPage.h"
 #include "platform/adapter/CZelCoreAdapterIF.h"
 #include "platform/dom/Element.h"
@@ -47,7 +48,7 @@ struct DispatchRow {
 // clang-format off
 // ElementKind(s)                                          logical page
 const DispatchRow kDispatch[] = {
-    {{A, AREA},                                            {"LinkPage", nullptr}},          // adapter, frames, servant, pvc
+    {{A, AREA},                                            {"LinkPage", withFramesServantPvc<LinkPage>}},
     {{ABBR, ACRONYM, CITE, CODE, DFN, EM, KBD, SAMP, STRONG, VAR},
                                                            {"EmphasisPage", nullptr}},
     {{ADDRESS, BLOCKQUOTE, H1, H2, H3, H4, H5, H6, P, PRE},{"ParagraphPage", nullptr}},
