@@ -16,7 +16,7 @@ namespace {
 
 std::vector<host::HostElement*> elementsOf(host::HostDocument& d) {
     std::vector<host::HostElement*> out;
-    for (host::NodeCore* n = d.first; n; n = n->nextInTree(&d))
+    for (host::NodeCore* n = d.first(); n; n = n->nextInTree(&d))
         if (n->type == Node::ELEMENT_NODE)
             out.push_back(static_cast<host::HostElement*>(n));
     return out;
@@ -24,7 +24,7 @@ std::vector<host::HostElement*> elementsOf(host::HostDocument& d) {
 
 std::vector<int> shape(host::HostDocument& d) {
     std::vector<int> out;
-    for (host::NodeCore* n = d.first; n; n = n->nextInTree(&d)) {
+    for (host::NodeCore* n = d.first(); n; n = n->nextInTree(&d)) {
         out.push_back(n->type);
         if (n->type == Node::ELEMENT_NODE)
             out.push_back(static_cast<host::HostElement*>(n)->kind());

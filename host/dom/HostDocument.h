@@ -109,6 +109,12 @@ public:
     Node* cursorNode() const { return cursorNode_; }
     int cursorOffset() const { return cursorOffset_; }
 
+    /// The node a link number names (see NodeChunkHeader).
+    NodeCore* nodeAt(uint32_t number) const {
+        return reinterpret_cast<NodeCore*>(arena_.chunk(number >> kNodeChunkShift) +
+                                           ((number & ((1u << kNodeChunkShift) - 1)) << 3));
+    }
+
     /// The ElementState of an element (made when missing), and its removal.
     ElementState& stateOf(const HostElement* el);
     void dropState(const HostElement* el) { states_.erase(el); }
@@ -137,13 +143,14 @@ private:
         ~NodeArena();
         void* allocate(std::size_t size);
         void release(void* p, std::size_t size);
+        char* chunk(uint32_t number) const { return chunks_[number]; }
 
     private:
         struct Slot {
             Slot* next;
         };
         HostDocument* owner_;
-        std::vector<void*> chunks_;
+        std::vector<char*> chunks_{nullptr};  // numbered from 1: 0 is no node
         char* cursor_ = nullptr;
         char* limit_ = nullptr;
         std::vector<std::pair<std::size_t, Slot*>> free_;

@@ -342,8 +342,8 @@ bool Parser::doctype(const char* lt) {
         // Between leading JSP directives and <html>: a child of the document
         // before HTML, written in its place in the prologue.
         NodeCore* top = html_;
-        while (top->parent != stack_[0])
-            top = top->parent;
+        while (top->parent() != stack_[0])
+            top = top->parent();
         doc_.moveParsed(d, stack_[0], top);
         d->set(kPrologue);
         doc_.prologue().push_back({d, false});
@@ -560,7 +560,7 @@ bool Parser::endTag(const char* lt) {
     std::string_view name(nb, static_cast<std::size_t>(ne - nb));
     flushText(lt);
     p_ = t.end;
-    if (lastVoid_ && lastVoid_->parent == current() && lastVoid_ == current()->lastChild() &&
+    if (lastVoid_ && lastVoid_->parent() == current() && lastVoid_ == current()->lastChild() &&
         equalsNoCase(openName(lastVoid_), name)) {
         // <embed ...></embed>: the end tag belongs to the void element.
         lastVoid_->endOff = static_cast<uint32_t>(lt - base_);
@@ -701,7 +701,7 @@ void Parser::startPrologue() {
     // Leading JSP directives and beans belong to HEAD, which is implied here;
     // what stood before them is written first, as it was.
     std::vector<NodeCore*> before;
-    for (NodeCore* c = stack_[0]->first; c; c = c->next)
+    for (NodeCore* c = stack_[0]->first(); c; c = c->next())
         before.push_back(c);
     html_ = openImplied(K::HTML);
     head_ = openImplied(K::HEAD);
@@ -868,14 +868,14 @@ void Parser::wrapContainers(HostElement* target) {
         c->set(kPrologue, false);
         c->set(kStartInPrologue);
         pr.push_back({c, true});
-        for (NodeCore* ch = c->first; ch; ch = ch->next) {
+        for (NodeCore* ch = c->first(); ch; ch = ch->next()) {
             if (i + 1 < cs.size() && ch == cs[i + 1])
                 continue;
             ch->set(kPrologue);
             pr.push_back({ch, false});
         }
     }
-    NodeCore* outer = target->parent;
+    NodeCore* outer = target->parent();
     doc_.moveParsed(cs.front(), outer, target);
     doc_.moveParsed(target, cs.back(), nullptr);
     // The stack follows the tree: containers, then the target and what it holds.
@@ -972,7 +972,7 @@ void parseDocument(HostDocument& doc) {
 }
 
 NodeCore* parseFragment(HostDocument& doc, uint32_t begin, uint32_t end, NodeCore* parent, bool implied) {
-    return Parser(doc, true, begin, end, parent, implied && parent == &doc && !doc.first).run();
+    return Parser(doc, true, begin, end, parent, implied && parent == &doc && !doc.first()).run();
 }
 
 }  // namespace host
