@@ -235,7 +235,6 @@ Node* HostDocument::link(NodeCore* parent, Node* child, NodeCore* before) {
     } else {
         detached_.erase(c);
     }
-    c->set(kDetached, false);
     linkRaw(parent, c, before);
     ++generation_;
     parent->set(kModifiedFlag);

@@ -100,8 +100,6 @@ public:
     void record(DocumentChange c);
     const std::vector<DocumentChange>& changes() const { return changes_; }
     void clearChanges() { changes_.clear(); }
-    /// Marks a node modified in this editing operation.
-    void touch(NodeCore* n) { n->set(kModifiedFlag); }
     /// Ends an editing operation: clears every node's update flags.
     void clearUpdateFlags();
 
@@ -131,12 +129,9 @@ public:
     /// Whether text written for the node must avoid the character.
     bool mustAvoid(char what, const NodeCore* where) const;
 
-    /// Bumped by every change of the tree's shape.
-    uint64_t generation() const { return generation_; }
-
 private:
-    /// Memory of the nodes: aligned chunks that start with the document's
-    /// address, and a free list per node size.
+    /// Memory of the nodes: aligned chunks that start with a NodeChunkHeader,
+    /// and a free list per node size.
     class NodeArena {
     public:
         explicit NodeArena(HostDocument* owner) : owner_(owner) {}

@@ -30,8 +30,7 @@ enum NodeBit : uint16_t {
     kUnterminated = 1u << 9,     ///< leaf cut off by the end of the page
     kJunk = 1u << 10,            ///< text holding markup nothing takes (a stray end tag)
     kEndGenerated = 1u << 11,    ///< element: an end tag is written from its name
-    kDetached = 1u << 12,        ///< not linked (owned by the document's detached list)
-    kStateKept = 1u << 13,       ///< element with an ElementState in its document
+    kStateKept = 1u << 12,       ///< element with an ElementState in its document
 };
 
 /// Nodes live in 64 KB chunks aligned on their size. A chunk starts with

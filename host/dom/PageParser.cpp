@@ -63,13 +63,14 @@ bool isServerElement(const HostElement* e) {
     return (tagProps(k) & kServer) != 0 || k == K::CUSTOM_TAG || k == K::CUSTOM_TAG_2 || k == K::CUSTOM_TAG_3;
 }
 
+/// What a token is for placing it: HTML, HEAD and BODY are implied by it.
 enum class Cat { Trivia, Doctype, Server, Head, Content };
+enum class RawKind { None, Raw, RcData, Plain };
 
 /// How far down the open elements implied and explicit end tags look. Real
 /// pages close what is near; the bound keeps absurd nesting linear (an end
 /// tag beyond it is kept as text).
 constexpr std::size_t kSearchDepth = 512;
-enum class RawKind { None, Raw, RcData, Plain };
 
 class Parser {
 public:
@@ -314,27 +315,36 @@ bool Parser::bogusComment(const char* lt) {
 }
 
 bool Parser::doctype(const char* lt) {
-    // Quotes and an internal subset may hold ">".
-    char quote = 0;
-    int depth = 0;
+    // HTML ends the declaration at the first ">", as browsers do. XML skips
+    // quoted strings and an internal subset, within a bound so that broken
+    // declarations stay cheap.
     const char* q = lt + 9;
-    for (; q < end_; ++q) {
-        char c = *q;
-        if (quote) {
-            if (c == quote)
-                quote = 0;
-        } else if (c == '"' || c == '\'') {
-            quote = c;
-        } else if (c == '[') {
-            ++depth;
-        } else if (c == ']') {
-            depth = depth > 0 ? depth - 1 : 0;
-        } else if (c == '>' && depth == 0) {
-            break;
+    if (!xml_) {
+        q = static_cast<const char*>(std::memchr(q, '>', static_cast<std::size_t>(end_ - q)));
+        if (!q)
+            return false;
+    } else {
+        const char* limit = end_ - q > (1 << 16) ? q + (1 << 16) : end_;
+        char quote = 0;
+        int depth = 0;
+        for (; q < limit; ++q) {
+            char c = *q;
+            if (quote) {
+                if (c == quote)
+                    quote = 0;
+            } else if (c == '"' || c == '\'') {
+                quote = c;
+            } else if (c == '[') {
+                ++depth;
+            } else if (c == ']') {
+                depth = depth > 0 ? depth - 1 : 0;
+            } else if (c == '>' && depth == 0) {
+                break;
+            }
         }
+        if (q >= limit)
+            return false;
     }
-    if (q >= end_)
-        return false;
     flushText(lt);
     HostDoctype* d = slice(doc_.newDoctype(), lt, q + 1);
     p_ = q + 1;
