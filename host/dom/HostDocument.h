@@ -128,6 +128,13 @@ public:
     void setDangling(char what, uint32_t offset);
     /// Whether text written for the node must avoid the character.
     bool mustAvoid(char what, const NodeCore* where) const;
+    /// Some markup of the page never ends (a tag running to the end of the
+    /// page, kept as text) or was left open: an edit after it can change how
+    /// it reads, as it would in a browser.
+    void noteOpenMarkup() { openMarkup_ = true; }
+    bool hasOpenMarkup() const {
+        return openMarkup_ || dangling_[0] != UINT32_MAX || dangling_[1] != UINT32_MAX || dangling_[2] != UINT32_MAX;
+    }
 
 private:
     /// Memory of the nodes: aligned chunks that start with a NodeChunkHeader,
@@ -176,6 +183,7 @@ private:
     int cursorOffset_ = 0;
     uint64_t generation_ = 0;
     uint32_t dangling_[3] = {UINT32_MAX, UINT32_MAX, UINT32_MAX};  // '"', '\'', '%'
+    bool openMarkup_ = false;
     mutable Element* cache_[3] = {nullptr, nullptr, nullptr};
     mutable uint64_t cacheGeneration_[3] = {0, 0, 0};
 };

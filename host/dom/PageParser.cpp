@@ -95,6 +95,8 @@ public:
                 doc_.setDangling(q, static_cast<uint32_t>(at - base_));
         if (const char* at = scan_.danglingJsp())
             doc_.setDangling('%', static_cast<uint32_t>(at - base_));
+        if (openMarkup_)
+            doc_.noteOpenMarkup();
     }
 
 private:
@@ -167,6 +169,7 @@ private:
     bool headOpen_ = false;
     bool prologue_ = false;
     bool caseDecided_ = false;
+    bool openMarkup_ = false;
     HostElement* lastVoid_ = nullptr;
 
     // How many elements of each kind are open: searches for an element to
@@ -214,25 +217,31 @@ bool Parser::tryMarkup(const char* lt) {
     if (n >= end_)
         return false;
     char c = *n;
+    // A handler says no only when its construct never ends: noted, since
+    // text written later could give it an end.
+    auto attempt = [&](bool ok) {
+        openMarkup_ = openMarkup_ || !ok;
+        return ok;
+    };
     if (c == '%' && !xml_)
-        return jspConstruct(lt);
+        return attempt(jspConstruct(lt));
     if (c == '!') {
         if (!xml_ && startsWith(lt, end_, "<!--#") && lt + 5 < end_ && isAlpha(lt[5]) && ssi(lt))
             return true;
         if (startsWith(lt, end_, "<!--"))
             return comment(lt);
         if (startsNoCase(lt, end_, "<!DOCTYPE"))
-            return doctype(lt);
+            return attempt(doctype(lt));
         if (startsWith(lt, end_, "<![CDATA["))
             return cdata(lt);
-        return bogusComment(lt);
+        return attempt(bogusComment(lt));
     }
     if (c == '?')
-        return pi(lt);
+        return attempt(pi(lt));
     if (c == '/')
-        return n + 1 < end_ && isAlpha(n[1]) && endTag(lt);
+        return n + 1 < end_ && isAlpha(n[1]) && attempt(endTag(lt));
     if (isAlpha(c))
-        return startTag(lt);
+        return attempt(startTag(lt));
     return false;
 }
 
