@@ -28,8 +28,8 @@ HostDocument::HostDocument(PageMode mode, std::string bytes)
 
 HostDocument::~HostDocument() {
     // Iteratively: a page may nest elements deeper than the stack allows.
-    while (first)
-        destroy(first);
+    while (first())
+        destroy(first());
     std::vector<NodeCore*> loose(detached_.begin(), detached_.end());
     detached_.clear();
     for (NodeCore* n : loose)
@@ -45,7 +45,7 @@ uint32_t HostDocument::appendExtra(std::string_view bytes) {
 // ---- node factory -----------------------------------------------------------
 
 HostDocument::NodeArena::~NodeArena() {
-    for (void* c : chunks_)
+    for (char* c : chunks_)
         std::free(c);
 }
 
@@ -58,12 +58,16 @@ void* HostDocument::NodeArena::allocate(std::size_t size) {
             return slot;
         }
     if (!cursor_ || static_cast<std::size_t>(limit_ - cursor_) < size) {
-        void* chunk = std::aligned_alloc(kNodeChunkSize, kNodeChunkSize);
+        if (chunks_.size() >= (std::size_t(1) << (32 - kNodeChunkShift)))
+            throw std::bad_alloc();  // link numbers exhausted (32 GB of nodes)
+        auto* chunk = static_cast<char*>(std::aligned_alloc(kNodeChunkSize, kNodeChunkSize));
         if (!chunk)
             throw std::bad_alloc();
+        auto* header = reinterpret_cast<NodeChunkHeader*>(chunk);
+        header->doc = owner_;
+        header->number = static_cast<uint32_t>(chunks_.size());
         chunks_.push_back(chunk);
-        *static_cast<HostDocument**>(chunk) = owner_;
-        cursor_ = static_cast<char*>(chunk) + 16;
+        cursor_ = chunk + ((sizeof(NodeChunkHeader) + 7) & ~std::size_t(7));
         limit_ = static_cast<char*>(chunk) + kNodeChunkSize;
     }
     void* p = cursor_;
@@ -125,47 +129,49 @@ ElementState& HostDocument::stateOf(const HostElement* el) {
 namespace {
 
 void linkRaw(NodeCore* parent, NodeCore* c, NodeCore* before) {
-    c->parent = parent;
+    c->setParent(parent);
     if (!before) {
         NodeCore* last = parent->lastChild();
         if (!last) {
-            parent->first = c;
-            c->prev = c;
+            parent->setFirst(c);
+            c->setPrev(c);
         } else {
-            last->next = c;
-            c->prev = last;
-            parent->first->prev = c;
+            last->setNext(c);
+            c->setPrev(last);
+            parent->first()->setPrev(c);
         }
-        c->next = nullptr;
+        c->setNext(nullptr);
         return;
     }
-    c->next = before;
-    c->prev = before->prev;
-    if (parent->first == before)
-        parent->first = c;
+    c->setNext(before);
+    c->setPrev(before->prev());
+    if (parent->first() == before)
+        parent->setFirst(c);
     else
-        before->prev->next = c;
-    before->prev = c;
+        before->prev()->setNext(c);
+    before->setPrev(c);
 }
 
 void unlinkRaw(NodeCore* c) {
-    NodeCore* p = c->parent;
-    if (p->first == c) {
-        p->first = c->next;
-        if (c->next)
-            c->next->prev = c->prev;
+    NodeCore* p = c->parent();
+    if (p->first() == c) {
+        p->setFirst(c->next());
+        if (c->next())
+            c->next()->setPrev(c->prev());
     } else {
-        c->prev->next = c->next;
-        if (c->next)
-            c->next->prev = c->prev;
+        c->prev()->setNext(c->next());
+        if (c->next())
+            c->next()->setPrev(c->prev());
         else
-            p->first->prev = c->prev;
+            p->first()->setPrev(c->prev());
     }
-    c->parent = c->next = c->prev = nullptr;
+    c->setParent(nullptr);
+    c->setNext(nullptr);
+    c->setPrev(nullptr);
 }
 
 bool within(const NodeCore* n, const NodeCore* root) {
-    for (; n; n = n->parent)
+    for (; n; n = n->parent())
         if (n == root)
             return true;
     return false;
@@ -180,19 +186,19 @@ void HostDocument::appendParsed(NodeCore* parent, NodeCore* child) {
 
 void HostDocument::moveParsed(NodeCore* child, NodeCore* parent, NodeCore* before) {
     ++generation_;
-    if (child->parent)
+    if (child->parent())
         unlinkRaw(child);
     linkRaw(parent, child, before);
 }
 
 void HostDocument::destroy(NodeCore* root) {
-    if (root->parent)
+    if (root->parent())
         unlinkRaw(root);
     detached_.erase(root);
     NodeCore* n = root;
     for (;;) {
-        while (n->first)
-            n = n->first;
+        while (n->first())
+            n = n->first();
         if (cursorNode_ == n->node())
             cursorNode_ = nullptr;
         if (n == root) {
@@ -200,12 +206,12 @@ void HostDocument::destroy(NodeCore* root) {
                 freeNode(n);
             return;
         }
-        NodeCore* p = n->parent;
-        p->first = n->next;
-        if (p->first)
-            p->first->prev = n->prev;
+        NodeCore* p = n->parent();
+        p->setFirst(n->next());
+        if (p->first())
+            p->first()->setPrev(n->prev());
         freeNode(n);
-        n = p->first ? p->first : p;
+        n = p->first() ? p->first() : p;
     }
 }
 
@@ -221,15 +227,14 @@ Node* HostDocument::link(NodeCore* parent, Node* child, NodeCore* before) {
         return child;
     if (within(parent, c))
         return nullptr;  // would become its own ancestor
-    if (before && before->parent != parent)
+    if (before && before->parent() != parent)
         return nullptr;
-    if (c->parent) {
+    if (c->parent()) {
         dropPrologue(c);
         unlinkRaw(c);
     } else {
         detached_.erase(c);
     }
-    c->set(kDetached, false);
     linkRaw(parent, c, before);
     ++generation_;
     parent->set(kModifiedFlag);
@@ -239,7 +244,7 @@ Node* HostDocument::link(NodeCore* parent, Node* child, NodeCore* before) {
 
 Node* HostDocument::unlink(NodeCore* parent, Node* child) {
     NodeCore* c = core(child);
-    if (!c || c->parent != parent)
+    if (!c || c->parent() != parent)
         return nullptr;
     record({DocumentChange::RemoveNode, describeNode(c), {}, describeNode(parent), {}});
     dropPrologue(c);
@@ -274,8 +279,8 @@ void HostDocument::deleteNodes(Node* node) {
     NodeCore* c = core(node);
     if (!c || c->doc() != this || c == this)
         return;
-    if (c->parent)
-        unlink(c->parent, node);
+    if (c->parent())
+        unlink(c->parent(), node);
     destroy(c);
     ++generation_;
 }
@@ -344,7 +349,7 @@ Node* HostDocument::createNodes(const wchar_t* source, int length, Node* parent,
     ++generation_;
     p->set(kModifiedFlag);
     closeOpenElements(p->lastChild());
-    for (NodeCore* n = before ? before->next : p->first; n; n = n->next) {
+    for (NodeCore* n = before ? before->next() : p->first(); n; n = n->next()) {
         n->set(kCreatedFlag);
         record({DocumentChange::InsertNode, describeNode(n), {}, {}, describeNode(p)});
     }
@@ -358,7 +363,7 @@ Element* HostDocument::findStructural(int kind) const {
     if (cacheGeneration_[slot] == generation_ + 1)
         return cache_[slot];
     Element* found = nullptr;
-    for (const NodeCore* n = first; n; n = n->nextInTree(this)) {
+    for (const NodeCore* n = first(); n; n = n->nextInTree(this)) {
         if (n->type != Node::ELEMENT_NODE)
             continue;
         auto* el = static_cast<const HostElement*>(n);
@@ -367,7 +372,7 @@ Element* HostDocument::findStructural(int kind) const {
         if (kind == K::BODY) {
             // A BODY inside NOFRAMES is not the page's body.
             bool inNoFrames = false;
-            for (const NodeCore* p = n->parent; p && p->type == Node::ELEMENT_NODE; p = p->parent)
+            for (const NodeCore* p = n->parent(); p && p->type == Node::ELEMENT_NODE; p = p->parent())
                 inNoFrames = inNoFrames || static_cast<const HostElement*>(p)->kind() == K::NOFRAMES;
             if (inNoFrames)
                 continue;
@@ -385,7 +390,7 @@ Element* HostDocument::getHEADElement() const { return findStructural(K::HEAD); 
 Element* HostDocument::getBODYElement() const { return findStructural(K::BODY); }
 
 DocumentType* HostDocument::getDoctype() const {
-    for (const NodeCore* n = first; n; n = n->next)
+    for (const NodeCore* n = first(); n; n = n->next())
         if (n->type == Node::DOCUMENT_TYPE_NODE)
             return static_cast<HostDoctype*>(const_cast<NodeCore*>(n));
     return nullptr;
@@ -463,7 +468,7 @@ void clearDocumentChanges(Document& doc) {
 }
 
 void HostDocument::clearUpdateFlags() {
-    for (NodeCore* n = first; n; n = n->nextInTree(this))
+    for (NodeCore* n = first(); n; n = n->nextInTree(this))
         n->set(kCreatedFlag | kModifiedFlag, false);
     for (NodeCore* root : detached_)
         for (NodeCore* n = root; n; n = n->nextInTree(root))

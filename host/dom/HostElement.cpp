@@ -672,7 +672,7 @@ void HostElement::setDynamicElement(bool dynamic) {
 
 std::wstring HostElement::getText() const {
     std::wstring out;
-    for (const NodeCore* n = first; n; n = n->nextInTree(this)) {
+    for (const NodeCore* n = first(); n; n = n->nextInTree(this)) {
         if (n->type == Node::TEXT_NODE) {
             if (!n->has(kJunk))
                 out += static_cast<const HostText*>(n)->getText();
@@ -685,7 +685,7 @@ std::wstring HostElement::getText() const {
 
 std::wstring HostElement::getTextSource() const {
     std::string bytes;
-    for (const NodeCore* c = first; c; c = c->next)
+    for (const NodeCore* c = first(); c; c = c->next())
         writeNode(c, bytes);
     return doc()->decode(bytes);
 }
@@ -714,7 +714,7 @@ void HostElement::specifyTag() {
 }
 
 bool HostElement::hasNonTextChild() const {
-    for (const NodeCore* c = first; c; c = c->next)
+    for (const NodeCore* c = first(); c; c = c->next())
         if (c->type != Node::TEXT_NODE && c->type != Node::CDATA_SECTION_NODE)
             return true;
     return false;
@@ -755,7 +755,7 @@ bool HostElement::hasUnexpectedChild() const {
             return true;
         }
     };
-    for (const NodeCore* c = first; c; c = c->next) {
+    for (const NodeCore* c = first(); c; c = c->next()) {
         if (c->type == Node::COMMENT_NODE || c->type == Node::PROCESSING_INSTRUCTION_NODE)
             continue;
         if (c->type == Node::TEXT_NODE || c->type == Node::CDATA_SECTION_NODE) {
@@ -778,7 +778,7 @@ bool HostElement::hasUnexpectedChild() const {
 
 NodeList HostElement::getChildElementsByID(int kind) const {
     NodeList out;
-    for (NodeCore* c = first; c; c = c->next)
+    for (NodeCore* c = first(); c; c = c->next())
         if (c->type == Node::ELEMENT_NODE && static_cast<HostElement*>(c)->elementKind == kind)
             out.append(c->node());
     return out;
@@ -787,7 +787,7 @@ NodeList HostElement::getChildElementsByID(int kind) const {
 NodeList HostElement::getChildElementsByName(const std::wstring& name) const {
     NodeList out;
     std::string n = doc()->encode(name, Encoding::Unmappable::Question);
-    for (NodeCore* c = first; c; c = c->next)
+    for (NodeCore* c = first(); c; c = c->next())
         if (c->type == Node::ELEMENT_NODE && sameName(static_cast<HostElement*>(c)->nameBytes(), n))
             out.append(c->node());
     return out;
@@ -833,7 +833,7 @@ bool HostElement::isRollOver() const {
         name = getAttribute(L"id");
     if (name.empty())
         return false;
-    for (const NodeCore* p = parent; p && p->type == Node::ELEMENT_NODE; p = p->parent) {
+    for (const NodeCore* p = parent(); p && p->type == Node::ELEMENT_NODE; p = p->parent()) {
         auto* a = static_cast<const HostElement*>(p);
         if (a->elementKind != K::A)
             continue;
@@ -882,8 +882,8 @@ const ElementType* HostElement::getElementType() const {
         return &text;
     if (isCustomKind(elementKind)) {
         // A tag written empty ("<c:out/>") has no body content.
-        bool empty_ = has(kSelfClosed) || (has(kGenerated) && !first);
-        return empty_ && !first ? &empty : &body;
+        bool empty_ = has(kSelfClosed) || (has(kGenerated) && !first());
+        return empty_ && !first() ? &empty : &body;
     }
     return &elements;
 }
@@ -931,8 +931,8 @@ bool HostElement::writesAsEmpty() const {
     if (syntax != kTagSyntax)
         return true;
     if (!has(kGenerated))
-        return has(kSelfClosed) && !first;
-    if (first)
+        return has(kSelfClosed) && !first();
+    if (first())
         return false;
     unsigned props = tagProps(elementKind);
     if (props & kVoid)
@@ -943,7 +943,7 @@ bool HostElement::writesAsEmpty() const {
 void HostElement::writeStart(std::string& out) const {
     if (has(kImplied))
         return;
-    bool openedSelfClosed = has(kSelfClosed) && first;  // "<x/>" that got children
+    bool openedSelfClosed = has(kSelfClosed) && first();  // "<x/>" that got children
     if (!has(kGenerated) && !has(kStartEdited) && !openedSelfClosed) {
         out += slice();
         return;
@@ -1002,7 +1002,7 @@ void HostElement::writeEnd(std::string& out) const {
     }
     if (syntax != kTagSyntax)
         return;
-    bool generated = has(kEndGenerated) || (has(kSelfClosed) && first) ||
+    bool generated = has(kEndGenerated) || (has(kSelfClosed) && first()) ||
                      (has(kGenerated) && !(tagProps(elementKind) & kVoid) && !writesAsEmpty());
     if (generated)
         out += "</" + nameBytes() + ">";
