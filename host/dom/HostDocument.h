@@ -128,6 +128,9 @@ public:
     void setDangling(char what, uint32_t offset);
     /// Whether text written for the node must avoid the character.
     bool mustAvoid(char what, const NodeCore* where) const;
+    /// Bumped by every change of the tree's shape.
+    uint64_t generation() const { return generation_; }
+
     /// Some markup of the page never ends (a tag running to the end of the
     /// page, kept as text) or was left open: an edit after it can change how
     /// it reads, as it would in a browser.
