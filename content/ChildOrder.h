@@ -1,0 +1,35 @@
+#pragma once
+// Bringing list children into the order of their list without disturbing
+// the rest of the parent's content more than needed.
+
+#include <vector>
+
+class Element;
+class Node;
+
+namespace Zelopp::eDom {
+
+/// Puts ordered[i] into the place of slots[i] by exchanging places (the
+/// slots are the list children in document order; ordered holds the same
+/// elements in list order). Stops at the shorter of the two.
+void SwapIntoSlots(std::vector<Element*> slots, const std::vector<Element*>& ordered);
+
+/// Brings the list children ordered (each a direct child of parent) into
+/// this order:
+/// - already in it among themselves: nothing is touched;
+/// - standing in one run (white space and comments aside): they exchange
+///   places within the run, so the layout around them stays;
+/// - scattered among other content: each is taken out and appended, so
+///   they stand last, in order, after everything else.
+/// False (nothing touched) when one is not a direct child of parent.
+bool PutInListOrder(Element* parent, const std::vector<Element*>& ordered);
+
+/// The node after which a new list child goes: the last of children when it
+/// is a direct child of parent, else null (the new child is appended).
+Element* InsertionPoint(Element* parent, const std::vector<Element*>& children);
+
+/// Whether node is a text of white space only or a comment: content that
+/// does not count when the order of children is compared.
+bool IsLayoutOnly(const Node* node);
+
+}  // namespace Zelopp::eDom

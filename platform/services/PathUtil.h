@@ -1,0 +1,30 @@
+#pragma once
+// URL and path helpers of the host's common module. Local paths here are
+// POSIX paths; a local file as an address is a "file://" URL.
+
+#include "toolkit/CString.h"
+
+/// A local absolute path as a file URL ("/a/b.html" -> "file:///a/b.html");
+/// any other text (a relative path, an URL) unchanged.
+CString cat_file_colon(const CString& path);
+/// The local path of a file URL ("file:///a/b.html" -> "/a/b.html"); any
+/// other text unchanged.
+CString strip_file_colon(const CString& url);
+/// Backslashes become forward slashes.
+CString conv_std_path(const CString& path);
+/// Whether path names an existing regular file (a file URL counts too).
+bool is_file(const CString& path);
+
+/// The parts of an URL: scheme://host/path?query#fragment.
+class Url {
+public:
+    enum Element { Scheme = 1, Host = 2, Path = 3, Query = 4, Fragment = 5 };
+
+    explicit Url(const CString& text);
+    /// One part, without its punctuation; empty when absent (a plain path
+    /// has no scheme; a one-letter "scheme" is a drive, not a scheme).
+    CString get_element(int element) const;
+
+private:
+    CString scheme_, host_, path_, query_, fragment_;
+};
