@@ -10,6 +10,7 @@
 #include "host/dom/PageIO.h"
 #include "host/dom/Selector.h"
 #include "host/domutil/DocumentContext.h"
+#include "host/services/HostFiles.h"
 #include "platform/dom/CharacterData.h"
 #include "platform/dom/ElementKind.h"
 
@@ -188,8 +189,10 @@ bool resolveSelection(Document& doc, const std::string& bytes, const std::string
 DialogSession::~DialogSession() {
     shop_.reset();  // deletes the adapter, which lets go of the document
     service_.reset();
-    if (doc_)
+    if (doc_) {
         host::forgetDocument(doc_.get());
+        host::forgetDocumentLocation(doc_.get());
+    }
 }
 
 bool DialogSession::open(const SessionArgs& args, std::string& error) {
@@ -208,6 +211,7 @@ bool DialogSession::open(const SessionArgs& args, std::string& error) {
     }
     auto adapter = std::make_unique<host::HostAdapter>(doc_.get(), services_->settings());
     adapter_ = adapter.get();
+    host::setDocumentLocation(doc_.get(), args.page);
     shop_ = service_->createBookshop(adapter.release(), true);
     return true;
 }

@@ -1,5 +1,6 @@
 #include "host/css/StyleSheet.h"
 
+#include <algorithm>
 #include <cwctype>
 
 #include "platform/dom/Element.h"
@@ -123,16 +124,27 @@ std::wstring unquote(std::wstring s) {
     return s;
 }
 
-/// The address of an @import prelude: url(x), url("x") or "x".
-std::wstring importAddress(const std::wstring& prelude) {
-    std::wstring p = trim(prelude);
+/// The address of an @import prelude: url(x), url("x") or "x"; end is set
+/// to where the media list after it starts.
+std::wstring importAddress(const std::wstring& prelude, size_t& end) {
+    size_t start = 0;
+    while (start < prelude.size() && std::iswspace(prelude[start]))
+        ++start;
+    std::wstring p = prelude.substr(start);
+    end = prelude.size();
     if (lower(p.substr(0, 4)) == L"url(") {
         size_t close = p.find(L')');
-        return unquote(p.substr(4, close == std::wstring::npos ? std::wstring::npos : close - 4));
+        if (close == std::wstring::npos)
+            return std::wstring();
+        end = start + close + 1;
+        return unquote(p.substr(4, close - 4));
     }
     if (!p.empty() && (p[0] == L'"' || p[0] == L'\'')) {
         size_t close = p.find(p[0], 1);
-        return close == std::wstring::npos ? std::wstring() : p.substr(1, close - 1);
+        if (close == std::wstring::npos)
+            return std::wstring();
+        end = start + close + 1;
+        return p.substr(1, close - 1);
     }
     return std::wstring();
 }
@@ -174,9 +186,9 @@ void parseInto(const std::wstring& text, StyleSheet& sheet, bool top) {
             std::wstring prelude = text.substr(nameEnd, stop - nameEnd);
             if (text[stop] == L';') {
                 if (name == L"import" && top) {
-                    std::wstring address = importAddress(prelude);
-                    size_t after = prelude.find(L')');
-                    std::wstring media = after == std::wstring::npos ? std::wstring() : prelude.substr(after + 1);
+                    size_t after = 0;
+                    std::wstring address = importAddress(prelude, after);
+                    std::wstring media = prelude.substr(std::min(after, prelude.size()));
                     if (!address.empty() && onScreen(media))
                         sheet.imports.push_back(address);
                 }

@@ -89,8 +89,11 @@ TEST(ImagePage, ShowsTheElement) {
 
 TEST(ImagePage, WritesOnlyTheTouchedFields) {
     FixturePage page("images.html");
-    ASSERT_TRUE(page.edit(L"logo", {"set IDC_IMG_ALT \"a \\\"quoted\\\" photo\"", "set IDC_IMG_WIDTH 37", "ok"}));
-    EXPECT_EQ(page.save(), page.originalWith("alt='old text'  width=10", "alt='a &quot;quoted&quot; photo'  width=37"));
+    ASSERT_TRUE(page.edit(L"logo", {"set IDC_IMG_ALT \"it's \\\"quoted\\\"\"", "set IDC_IMG_WIDTH 37", "ok"}));
+    // The text cannot end its attribute early, whatever quotes it has.
+    EXPECT_EQ(page.save(), page.originalWith("alt='old text'  width=10", "alt=\"it's &quot;quoted&quot;\"  width=37"));
+    zeltest::HostPage reread(page.save());
+    EXPECT_EQ(reread.byId(L"logo")->getAttribute(L"ALT"), L"it's &quot;quoted&quot;");
 }
 
 TEST(ImagePage, NaturalSizeAndResetSize) {

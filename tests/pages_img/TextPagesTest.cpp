@@ -13,6 +13,7 @@
 #include "tests/pages_img/PagesFixture.h"
 #include "toolkit/CButton.h"
 #include "toolkit/CComboBox.h"
+#include "toolkit/CListCtrl.h"
 #include "toolkit/UserActions.h"
 
 using zeltest::FixturePage;
