@@ -72,8 +72,10 @@ CString formatAttributeLines(const Element* el) {
         if (!text.IsEmpty())
             text += L"\r\n";
         text += CString(pair.name);
+        // Always quoted, so that a value that begins and ends with a quote
+        // of its own comes back as it was.
         if (pair.hasValue)
-            text += L"=" + CString(pair.value);
+            text += L"=\"" + CString(pair.value) + L"\"";
     }
     return text;
 }

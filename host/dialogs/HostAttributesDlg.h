@@ -14,8 +14,8 @@ class Element;
 
 namespace host {
 
-/// Reads the lines of the attribute list. A value may be quoted; the
-/// quotes are dropped. False, with the 1-based number of the first bad line,
+/// Reads the lines of the attribute list. A value may be quoted; one pair
+/// of quotes around it is dropped. False, with the 1-based number of the first bad line,
 /// when a name is not a plain attribute name.
 bool parseAttributeLines(const CString& text, std::vector<Zelopp::eDom::AttrNameValue>& out, int* badLine);
 /// The lines of el's attributes, separated by CR LF.

@@ -148,8 +148,21 @@ std::wstring HostText::getText() const {
     return resolveReferences(getData());
 }
 
+std::string textSource(const HostDocument& doc, const NodeCore* where, const std::wstring& text) {
+    std::wstring src = escapeText(text);
+    // After a quote left open earlier in the page, none may follow.
+    bool dq = doc.mustAvoid('"', where), sq = doc.mustAvoid('\'', where);
+    if (dq || sq) {
+        std::wstring out;
+        for (wchar_t c : src)
+            out += c == L'"' && dq ? L"&quot;" : c == L'\'' && sq ? L"&#39;" : std::wstring(1, c);
+        src = std::move(out);
+    }
+    return doc.encode(src);
+}
+
 void HostText::parse(const std::wstring& text) {
-    std::string bytes = doc->encode(escapeText(text));
+    std::string bytes = textSource(*doc, this, text);
     if (bytes == dataBytes())
         return;
     doc->record({DocumentChange::SetData, describeNode(this), L"text", getText(), text});

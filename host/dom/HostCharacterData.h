@@ -31,6 +31,9 @@ std::string_view leafClose(LeafSyntax s);
 /// Data bytes made safe for a syntax: nothing in them can end the node early.
 std::string safeLeafData(LeafSyntax s, std::string data);
 
+/// A plain text in source form for the node (null: a new node).
+std::string textSource(const HostDocument& doc, const NodeCore* where, const std::wstring& text);
+
 /// The CharacterData operations on the delimited slice.
 template <class Iface>
 class LeafBase : public NodeBase<Iface> {

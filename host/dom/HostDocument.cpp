@@ -234,7 +234,7 @@ Comment* HostDocument::createComment(const std::wstring& text) {
 
 Text* HostDocument::createTextNode(const std::wstring& text) {
     HostText* t = newText();
-    t->replaceData(encode(escapeText(text)));
+    t->replaceData(textSource(*this, nullptr, text));
     keepDetached(t);
     return t;
 }
@@ -313,6 +313,29 @@ void HostDocument::wellFormed(bool on) {
         return;
     record({DocumentChange::SetFormat, L"#document", L"well-formed", on ? L"false" : L"true", on ? L"true" : L"false"});
     wellFormed_ = on;
+}
+
+// ---- broken markup ---------------------------------------------------------------
+
+namespace {
+
+int danglingSlot(char what) { return what == '"' ? 0 : what == '\'' ? 1 : 2; }
+
+}  // namespace
+
+void HostDocument::setDangling(char what, uint32_t offset) {
+    uint32_t& d = dangling_[danglingSlot(what)];
+    d = offset < d ? offset : d;
+}
+
+bool HostDocument::mustAvoid(char what, const NodeCore* where) const {
+    uint32_t d = dangling_[danglingSlot(what)];
+    if (d == UINT32_MAX)
+        return false;
+    // Nodes not from the page may go anywhere: avoid it everywhere.
+    if (!where || where->has(kFromExtra) || where->has(kGenerated) || where->has(kImplied))
+        return true;
+    return where->off >= d;
 }
 
 // ---- tag libraries, record ----------------------------------------------------

@@ -112,6 +112,14 @@ public:
     void destroy(NodeCore* root);
     /// Registers a node made through the API: detached, owned, flagged created.
     void keepDetached(NodeCore* n);
+    // Broken markup left open with nothing after it to close it: a quote
+    // ('"' or '\'') or "<%" ('%'). Text written after such a place must not
+    // hold the character (or "%>"), or the earlier markup would read
+    // differently on the next load.
+    void setDangling(char what, uint32_t offset);
+    /// Whether text written for the node must avoid the character.
+    bool mustAvoid(char what, const NodeCore* where) const;
+
     /// Bumped by every change of the tree's shape.
     uint64_t generation() const { return generation_; }
 
@@ -133,6 +141,7 @@ private:
     Node* cursorNode_ = nullptr;
     int cursorOffset_ = 0;
     uint64_t generation_ = 0;
+    uint32_t dangling_[3] = {UINT32_MAX, UINT32_MAX, UINT32_MAX};  // '"', '\'', '%'
     mutable Element* cache_[3] = {nullptr, nullptr, nullptr};
     mutable uint64_t cacheGeneration_[3] = {0, 0, 0};
 };

@@ -425,7 +425,15 @@ bool HostElement::readsBack(const std::string& written, const std::string& value
                value;
 }
 
-std::string HostElement::quoteValue(const std::string& value, char preferred, bool mayStayUnquoted) const {
+std::string HostElement::quoteValue(const std::string& raw, char preferred, bool mayStayUnquoted) const {
+    bool jsp = jspQuoting();
+    // After broken markup left open earlier in the page, a quote or "%>"
+    // written here would close it on the next load.
+    bool avoidDouble = doc->mustAvoid('"', this), avoidSingle = doc->mustAvoid('\'', this);
+    std::string value = raw;
+    if (doc->mustAvoid('%', this))
+        for (std::size_t i = 0; (i = value.find("%>", i)) != std::string::npos; i += 3)
+            value.replace(i, 2, jsp ? "%\\>" : "%&gt;");
     if (mayStayUnquoted && !value.empty() && doc->mode() == PageMode::Html) {
         bool plain = true;
         for (char c : value)
@@ -434,36 +442,45 @@ std::string HostElement::quoteValue(const std::string& value, char preferred, bo
         if (plain && readsBack(value, value))
             return value;
     }
+    bool avoided[2] = {avoidDouble, avoidSingle};
+    auto usable = [&](char q) { return (q == '"' && !avoided[0]) || (q == '\'' && !avoided[1]); };
     for (char q : {preferred, '"', '\''}) {
-        if (q != '"' && q != '\'')
+        if (!usable(q))
             continue;
+        bool clean = !(avoided[0] && value.find('"') != std::string::npos) &&
+                     !(avoided[1] && value.find('\'') != std::string::npos);
         std::string w = q + value + q;
-        if (readsBack(w, value))
+        if (clean && readsBack(w, value))
             return w;
     }
-    // Both quotes in the value: one kind written as an escape, so that the
-    // value can never end its attribute or the tag early.
+    // The quote kinds the value holds written as escapes, so that it can
+    // never end its attribute or the tag early.
+    char q = usable('"') ? '"' : usable('\'') ? '\'' : '"';
     std::string esc;
-    bool jsp = jspQuoting();
     for (std::size_t i = 0; i < value.size(); ++i) {
         char c = value[i];
-        if (c == '"')
+        if (c == '"' && (q == '"' || avoided[0]))
             esc += jsp ? "\\\"" : "&quot;";
+        else if (c == '\'' && (q == '\'' || avoided[1]))
+            esc += jsp ? "\\'" : "&#39;";
         else if (jsp && c == '%' && i + 1 < value.size() && value[i + 1] == '>')
             esc += "%\\";
-        else if (jsp && c == '\\' && (i + 1 == value.size() || value[i + 1] == '"'))
+        else if (jsp && c == '\\' && (i + 1 == value.size() || value[i + 1] == q))
             esc += "\\\\";  // would escape the closing quote
         else
             esc.push_back(c);
     }
-    if (readsBack('"' + esc + '"', esc))
-        return '"' + esc + '"';
+    if (readsBack(q + esc + q, esc))
+        return q + esc + q;
     // Last resort: nothing that scanning could take for markup.
     esc.clear();
     for (char c : value) {
         switch (c) {
         case '"':
             esc += "&quot;";
+            break;
+        case '\'':
+            esc += "&#39;";
             break;
         case '<':
             esc += "&lt;";
@@ -481,7 +498,7 @@ std::string HostElement::quoteValue(const std::string& value, char preferred, bo
             esc.push_back(c);
         }
     }
-    return '"' + esc + '"';
+    return q + esc + q;
 }
 
 void HostElement::writeAttr(HostAttr* a, const std::string& name, const std::string* value) {

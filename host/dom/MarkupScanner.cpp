@@ -38,6 +38,13 @@ const char* MarkupScanner::find(const char* p, std::string_view what) {
     return nullptr;
 }
 
+const char* MarkupScanner::danglingJsp() const {
+    for (const Miss& m : misses_)
+        if (m.what == "%>")
+            return m.from;
+    return nullptr;
+}
+
 const char* MarkupScanner::nameEnd(const char* p) const {
     while (p < end_ && !isSpace(*p) && *p != '>' && *p != '/' && *p != '<')
         ++p;
@@ -65,9 +72,20 @@ const char* MarkupScanner::skipJsp(const char* p) {
 }
 
 const char* MarkupScanner::scanQuoted(const char* p, char quote, bool jspQuoting, int depth) {
-    int idx = quote == '"' ? 0 : 1;
-    if (quoteMiss_[idx] && p >= quoteMiss_[idx])
-        return nullptr;
+    // A search that found no closing quote is remembered with what it
+    // skipped: a later search from outside those parts would read the rest
+    // the same way and fail too. From inside one it searches again, a few
+    // times at most, so that broken pages stay linear.
+    QuoteMiss& miss = quoteMiss_[quote == '"' ? 0 : 1];
+    if (miss.from && p >= miss.from) {
+        bool inside = false;
+        for (const auto& r : miss.skipped)
+            inside = inside || (p > r.first && p < r.second);
+        if (!inside || miss.retries >= 16)
+            return nullptr;
+        ++miss.retries;
+    }
+    std::vector<std::pair<const char*, const char*>> skipped;
     const char* q = p;
     while (q < end_) {
         const char* close = static_cast<const char*>(std::memchr(q, quote, static_cast<std::size_t>(end_ - q)));
@@ -88,6 +106,7 @@ const char* MarkupScanner::scanQuoted(const char* p, char quote, bool jspQuoting
         }
         q = special;
         if (*q == '\\') {
+            skipped.emplace_back(q, q + 2);
             q += 2;
             continue;
         }
@@ -95,20 +114,25 @@ const char* MarkupScanner::scanQuoted(const char* p, char quote, bool jspQuoting
         // its own quotes: <a href="<%= u.get("x") %>">, value="<c:url value="/x"/>".
         if (q + 1 < end_ && q[1] == '%') {
             const char* after = skipJsp(q);
+            if (after)
+                skipped.emplace_back(q, after);
             q = after ? after : q + 1;
             continue;
         }
         if (depth < 4 && atPrefixedTag(q) && q[1] != '/') {
             TagEnd te = scanTagAt(nameEnd(q + 1), kTagSyntax, true, nullptr, depth + 1);
             if (te.end) {
+                skipped.emplace_back(q, te.end);
                 q = te.end;
                 continue;
             }
         }
         ++q;
     }
-    if (!quoteMiss_[idx] || p < quoteMiss_[idx])
-        quoteMiss_[idx] = p;
+    if (!miss.from || p < miss.from) {
+        miss.from = p;
+        miss.skipped = std::move(skipped);
+    }
     return nullptr;
 }
 

@@ -50,6 +50,11 @@ public:
     /// Whether p starts a tag of a tag library the page declares (or jsp:).
     bool atPrefixedTag(const char* p) const;
 
+    /// Where a quote of the kind was left open with none after it to close
+    /// it (null when none was): text written after there must not hold one.
+    const char* danglingQuote(char quote) const { return quoteMiss_[quote == '"' ? 0 : 1].from; }
+    /// Where a "<%" was left without "%>" after it (null when none was).
+    const char* danglingJsp() const;
     const char* begin() const { return begin_; }
     const char* end() const { return end_; }
 
@@ -70,7 +75,12 @@ private:
         const char* from;
     };
     std::vector<Miss> misses_;
-    const char* quoteMiss_[2] = {nullptr, nullptr};
+    struct QuoteMiss {
+        const char* from = nullptr;  ///< no closing quote after here...
+        std::vector<std::pair<const char*, const char*>> skipped;  ///< ...outside these
+        int retries = 0;
+    };
+    QuoteMiss quoteMiss_[2];
 };
 
 bool isSpace(char c);

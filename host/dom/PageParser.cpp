@@ -87,6 +87,14 @@ public:
     }
 
     NodeCore* run();
+    /// Tells the document where broken markup was left open.
+    void noteDangling() {
+        for (char q : {'"', '\''})
+            if (const char* at = scan_.danglingQuote(q))
+                doc_.setDangling(q, static_cast<uint32_t>(at - base_));
+        if (const char* at = scan_.danglingJsp())
+            doc_.setDangling('%', static_cast<uint32_t>(at - base_));
+    }
 
 private:
     // Tokens.
@@ -330,7 +338,7 @@ bool Parser::doctype(const char* lt) {
     flushText(lt);
     HostDoctype* d = slice(doc_.newDoctype(), lt, q + 1);
     p_ = q + 1;
-    if (prologue_ && docRoot_) {
+    if (prologue_ && docRoot_ && current() == head_) {
         // Between leading JSP directives and <html>: a child of the document
         // before HTML, written in its place in the prologue.
         NodeCore* top = html_;
@@ -361,18 +369,20 @@ bool Parser::cdata(const char* lt) {
 }
 
 bool Parser::pi(const char* lt) {
+    // XML reads to "?>"; HTML to the first ">" (which "<?xml ...?>" ends with too).
+    const char* e;
     LeafSyntax syntax = kXmlPI;
-    const char* close = scan_.find(lt + 2, "?>");
-    const char* e = close ? close + 2 : nullptr;
-    if (!close || (!xml_ && std::memchr(lt, '>', static_cast<std::size_t>(close - lt)) && !startsNoCase(lt, end_, "<?xml"))) {
-        // HTML's <?...> ends at the first ">".
-        const char* gt = static_cast<const char*>(std::memchr(lt, '>', static_cast<std::size_t>(end_ - lt)));
+    if (xml_) {
+        const char* close = scan_.find(lt + 2, "?>");
+        if (!close)
+            return false;
+        e = close + 2;
+    } else {
+        const char* gt = static_cast<const char*>(std::memchr(lt + 2, '>', static_cast<std::size_t>(end_ - lt - 2)));
         if (!gt)
             return false;
-        if (!close || gt + 1 < e) {
-            syntax = kHtmlPI;
-            e = gt + 1;
-        }
+        e = gt + 1;
+        syntax = gt[-1] == '?' && gt - 1 >= lt + 2 ? kXmlPI : kHtmlPI;
     }
     flushText(lt);
     prepare(Cat::Trivia);
@@ -762,11 +772,14 @@ void Parser::startStructural(HostElement* el, const char* b, const char* e) {
         doc_.destroy(el);
         junk(b, e);
     };
+    // "<body/>": the element, with nothing in it.
+    bool open = !el->has(kSelfClosed);
     if (kind == K::HTML) {
         if (!html_) {
             prepare(Cat::Trivia);
             insert(el);
-            push(el, 0);
+            if (open)
+                push(el, 0);
             html_ = el;
             return;
         }
@@ -782,9 +795,10 @@ void Parser::startStructural(HostElement* el, const char* b, const char* e) {
             html_ = openImplied(K::HTML);
         if (!head_) {
             insert(el);
-            push(el, 0);
             head_ = el;
-            headOpen_ = true;
+            if (open)
+                push(el, 0);
+            headOpen_ = open;
             return;
         }
         if (head_->has(kImplied) && headOpen_ && prologue_) {
@@ -799,7 +813,8 @@ void Parser::startStructural(HostElement* el, const char* b, const char* e) {
     if (frameset_) {
         // <noframes><body>...: an ordinary element there.
         insert(el);
-        push(el, 0);
+        if (open)
+            push(el, 0);
         return;
     }
     if (body_)
@@ -813,7 +828,8 @@ void Parser::startStructural(HostElement* el, const char* b, const char* e) {
         closeHead();
     }
     insert(el);
-    push(el, 0);
+    if (open)
+        push(el, 0);
     if (kind == K::BODY)
         body_ = el;
     else
@@ -950,7 +966,9 @@ void Parser::closeImpliedBy(int kind, unsigned props) {
 }  // namespace
 
 void parseDocument(HostDocument& doc) {
-    Parser(doc, false, 0, static_cast<uint32_t>(doc.original().size()), &doc, true).run();
+    Parser parser(doc, false, 0, static_cast<uint32_t>(doc.original().size()), &doc, true);
+    parser.run();
+    parser.noteDangling();
 }
 
 NodeCore* parseFragment(HostDocument& doc, uint32_t begin, uint32_t end, NodeCore* parent, bool implied) {

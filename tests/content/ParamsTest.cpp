@@ -314,3 +314,27 @@ TEST(ServletParams, OtherAttributesAreTheParameters) {
     params.save();
     EXPECT_EQ(page.save(), "<servlet NAME=\"clock\" CODE=\"Clock.class\" c=\"\">\n</servlet>");
 }
+
+TEST(Params, TypedTextCannotEndItsAttributeOrTag) {
+    Page page("<servlet id=s code=\"A.class\"></servlet><object id=o></object>");
+    eDom::ServletParams servlet(page.byId(L"s"));
+    TestList rows;
+    editList(servlet, rows, [](TestList& l) {
+        l.DeleteAllItems();
+        l.addItem(L"x\"><b>", L"1", -1);         // not a name: not written
+        l.addItem(L"ok", L"\" onload=\"evil", -1);  // a value stays a value
+    });
+    eDom::ObjectParams params(page.byId(L"o"));
+    TestList list;
+    editList(params, list, [](TestList& l) { l.addItem(L"a", L"</object><script>", -1); });
+
+    Page reread(page.save());
+    Element* s = reread.nth(L"servlet");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(eDom::GetAllAttrNames(s), (std::vector<std::wstring>{L"code", L"ok"}));
+    EXPECT_EQ(s->getAttribute(L"ok"), L"\" onload=\"evil");
+    Element* param = reread.nth(L"param");
+    ASSERT_NE(param, nullptr);
+    EXPECT_EQ(param->getParentNode(), reread.byId(L"o"));
+    EXPECT_EQ(reread.nth(L"script"), nullptr) << page.save();
+}

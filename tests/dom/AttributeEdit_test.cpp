@@ -167,3 +167,24 @@ TEST(AttributeEdit, DynamicMarkIsKeptButNeverListed) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AttributeEdit, QuotesLeftOpenEarlierStayOpen) {
+    // The first tag's quote never closes; a quote written later would close
+    // it on the next load and change the whole page.
+    const char* page = "<a title=\"x>link</a>\n<p>y</p>\n<div>z</div>";
+    Page p(page);
+    Element* para = p.at(L"p");
+    ASSERT_NE(para, nullptr);
+    para->setAttribute(L"title", L"say \"hi\"");
+    Text* t = p.doc->createTextNode(L"\"quoted\"");
+    p.at(L"div")->appendChild(t);
+    Page back(p.saved());
+    ASSERT_NE(back.at(L"p"), nullptr);
+    ASSERT_NE(back.at(L"div"), nullptr);
+    EXPECT_EQ(back.at(L"p")->getAttribute(L"title"), L"say &quot;hi&quot;");
+    EXPECT_EQ(back.at(L"div")->getText(), L"z\"quoted\"");
+}
+
+}  // namespace

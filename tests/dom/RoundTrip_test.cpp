@@ -47,6 +47,7 @@ TEST(RoundTrip, BrokenAndOddMarkupComesBackByteForByte) {
         "<a b=\"unterminated",
         "<div",
         "<p a=1 b = 2 c= \"3\" d ='4'/>",
+        "<%@ taglib prefix=\"c\" uri=\"u\" %><c:if test=\"t\">a<!DOCTYPE html>b</c:if>",
     };
     for (const char* c : cases) {
         std::string page(c);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "host/doctypes/HtmlDocUtil.h"
 #include "host/domutil/DocumentContext.h"
 #include "platform/domutil/JspVersion.h"
@@ -94,4 +97,44 @@ TEST(AvailableNames, FollowTheRegisteredUtility) {
     host::forgetDocument(page.doc.get());
     names = Zelopp::eDom::GetAllAvailableAttrNames(page.byId(L"i"));
     EXPECT_EQ(std::find(names.begin(), names.end(), L"ISTYLE"), names.end());
+}
+
+namespace {
+
+std::string readPage(const char* name) {
+    std::ifstream in(std::string(ZEL_TEST_DATA_DIR) + "/domutil/" + name, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+// A real page: the directives and the bean before <html> are the head's, the
+// custom tag's body is its content as written.
+TEST(JspPage, HeadKindsAndCustomTagBody) {
+    Page page(readPage("shop.jsp"));
+    host::HtmlDocUtil util(page.doc.get(), nullptr);
+    eAttr::JspVersion version(&util);
+    EXPECT_TRUE(version.IsJspEnabled());
+    EXPECT_TRUE(version.IsJsp10());
+    EXPECT_FALSE(version.IsJsp091());
+
+    Element* head = page.doc->getHEADElement();
+    ASSERT_NE(head, nullptr);
+    std::vector<Element*> found;
+    Zelopp::eDom::FindElementsInChildren(found, head, {121, 117, 118, 119});
+    ASSERT_EQ(found.size(), 3u);
+    EXPECT_EQ(found[0]->getElementID(), 117);
+    EXPECT_EQ(found[2]->getElementID(), 121);
+
+    Element* items = page.nth(L"shop:items");
+    ASSERT_NE(items, nullptr);
+    EXPECT_GE(items->getElementID(), 142);
+    EXPECT_LE(items->getElementID(), 144);
+    EXPECT_EQ(Zelopp::eDom::CGetChildCDATA(items), L"<b>${item.name}</b> in stock");
+    EXPECT_FALSE(Zelopp::eDom::ReplaceChildCDATA(items, L"<b>${item.name}</b> in stock"));
+    EXPECT_TRUE(page.unchanged());
+    EXPECT_TRUE(Zelopp::eDom::ReplaceChildCDATA(items, L"<i>${item.name}</i>"));
+    EXPECT_EQ(page.save(), zeltest::replaced(page.original, "<b>${item.name}</b> in stock", "<i>${item.name}</i>"));
 }

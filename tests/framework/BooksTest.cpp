@@ -141,8 +141,9 @@ TEST(HostBooks, ElementEditorsEditDtcAndActiveX) {
     HostPage page("<html><body><object id=o classid=\"clsid:1\" width=10></object></body></html>");
     auto type = [](const wchar_t* text) {
         return [text](CDialog& d) {
-            if (CWnd* list = zel::user::findControl(d, IDC_HOST_ATTR_LIST))
+            if (CWnd* list = zel::user::findControl(d, IDC_HOST_ATTR_LIST)) {
                 EXPECT_EQ(zel::user::setText(*list, text), "");
+            }
             EXPECT_EQ(zel::user::pressButton(d, IDOK), "");
         };
     };
@@ -159,8 +160,9 @@ TEST(HostBooks, ElementEditorsEditDtcAndActiveX) {
             messages.push_back(box->text());
             return;
         }
-        if (CWnd* list = zel::user::findControl(d, IDC_HOST_ATTR_LIST))
+        if (CWnd* list = zel::user::findControl(d, IDC_HOST_ATTR_LIST)) {
             EXPECT_EQ(zel::user::setText(*list, L"id=o\r\nx\"><script>=1"), "");
+        }
         zel::user::pressButton(d, IDOK);
     }));
     EXPECT_EQ(messages, std::vector<CString>{L"2 行目の属性名が正しくありません。"});

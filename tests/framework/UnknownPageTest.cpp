@@ -33,8 +33,9 @@ Outcome editSource(HostPage& page, const wchar_t* id, const wchar_t* text, bool 
         CWnd* editor = zel::user::findControl(d, IDC_UNKNOWN_SOURCE);
         ASSERT_NE(editor, nullptr);
         out.shownFirst = editor->windowText();
-        if (type)
+        if (type) {
             EXPECT_EQ(zel::user::setText(*editor, text), "");
+        }
         zel::user::pressButton(d, IDOK);
     });
     return out;
