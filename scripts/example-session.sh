@@ -3,7 +3,19 @@
 set -eu
 ZELATTR="$1"
 PAGE="examples/sample.html"
+OUT="${TMPDIR:-/tmp}/zelattr-example.html"
 echo "== elements of $PAGE"
 "$ZELATTR" elements "$PAGE"
+echo
 echo "== round trip of $PAGE (no edit: the same bytes)"
 "$ZELATTR" roundtrip "$PAGE" | cmp - "$PAGE" && echo "identical"
+echo
+echo "== the attribute dialog of the image"
+"$ZELATTR" show "$PAGE" --select img
+echo
+echo "== the line book at the strong text in the table"
+"$ZELATTR" show "$PAGE" --select 'td strong' --line
+echo
+echo "== edit the first link's start tag through the dialog, save to $OUT"
+"$ZELATTR" edit "$PAGE" --select 'p a' --set 20794='<a href="next.html" target="_top">' --ok -o "$OUT"
+diff "$PAGE" "$OUT" || true

@@ -85,6 +85,16 @@ BOOL CPropertySheet::SetActivePage(int index) {
     return activate(index, true) ? TRUE : FALSE;
 }
 
+CRect CPropertySheet::pageArea() const {
+    if (!tab_)
+        return pageArea_;
+    CRect area;
+    tab_->GetWindowRect(&area);
+    ScreenToClient(&area);
+    tab_->AdjustRect(FALSE, &area);
+    return area;
+}
+
 void CPropertySheet::SetTitle(LPCTSTR title, UINT) {
     caption_ = title;
     captionId_ = 0;
@@ -104,7 +114,8 @@ bool CPropertySheet::activate(int index, bool validate) {
     if (!page->IsWindow()) {
         if (!page->buildWindow(this))
             return false;
-        page->MoveWindow(&pageArea_);
+        CRect area = pageArea();
+        page->MoveWindow(&area);
         page->ShowWindow(SW_HIDE);
         if (page->OnInitDialog())
             page->focusFirstControl();

@@ -51,8 +51,9 @@ public:
     BOOL SetActivePage(CPropertyPage* page) { return SetActivePage(GetPageIndex(page)); }
     CTabCtrl* GetTabControl() const { return tab_; }
     void SetTitle(LPCTSTR title, UINT style = 0);
-    /// The area under the tabs where pages go, in the sheet's client pixels.
-    CRect pageArea() const { return pageArea_; }
+    /// The area under the tabs where pages go, in the sheet's client pixels:
+    /// the tab control's display area, wherever the sheet's layout moved it.
+    CRect pageArea() const;
 
     /// Presses a button as the user would (PSBTN_OK, ...).
     BOOL PressButton(int button);

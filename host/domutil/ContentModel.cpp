@@ -16,7 +16,7 @@ bool in(int kind, std::initializer_list<int> kinds) {
     return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
 }
 
-bool isHtmlKind(int kind) { return (kind >= A && kind <= RUBY) || (kind >= 100 && kind <= 103); }
+bool isHtmlKind(int kind) { return (kind >= A && kind <= RUBY) || (kind >= RB && kind <= 103); }
 
 // Elements that hold nothing.
 bool isEmpty(int kind) {
@@ -65,10 +65,10 @@ const PartRule kParts[] = {
     {FRAME, {FRAMESET}},
     {FRAMESET, {FRAMESET, HTML}},
     {NOFRAMES, {FRAMESET}},
-    {100, {RUBY}},
-    {101, {RUBY}},
-    {102, {RUBY}},
-    {103, {RUBY}},
+    {RB, {RUBY}},
+    {RT, {RUBY}},
+    {RP, {RUBY}},
+    {103, {RUBY}},  // the fourth ruby part
 };
 
 // Containers that hold their parts only (besides white space and comments).
