@@ -213,3 +213,30 @@ TEST(ImageMapPage, AskesAboutANameThatIsNoId) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ImagePage, ChoosesAPictureRelativeToThePage) {
+    FixturePage page("images.html");
+    std::string chosen = (pagesImgData() / "icon.gif").string();
+    ASSERT_TRUE(page.edit(L"logo", {"click IDC_IMG_BROWSE", "file \"" + chosen + "\"", "ok"}));
+    EXPECT_EQ(page.save(), page.originalWith("SRC=\"photo.png\"", "SRC=\"icon.gif\""));
+    // A declined chooser leaves the source as it is.
+    ASSERT_TRUE(page.edit(L"logo", {"click IDC_IMG_BROWSE", "file", "ok"}));
+    EXPECT_EQ(page.byId(L"logo")->getAttribute(L"SRC"), L"icon.gif");
+}
+
+TEST(ImagePage, StrictDocumentsOfferOnlyWhatTheyDefine) {
+    FixturePage page("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\">\n"
+                     "<html><body><p><img id=i src=\"photo.png\" alt=\"\"></p></body></html>",
+                     "strict.html", {});
+    page.inspect(L"i", [](CDialog& d) {
+        EXPECT_TRUE(zel::user::findControl(d, IDC_IMG_WIDTH)->IsWindowEnabled());
+        EXPECT_FALSE(zel::user::findControl(d, IDC_IMG_ALIGN)->IsWindowEnabled());
+        EXPECT_FALSE(zel::user::findControl(d, IDC_IMG_FLOAT_LEFT)->IsWindowEnabled());
+        EXPECT_FALSE(zel::user::findControl(d, IDC_IMG_HSPACE)->IsWindowEnabled());
+        EXPECT_FALSE(zel::user::findControl(d, IDC_IMG_BORDER_ON)->IsWindowEnabled());
+    });
+}
+
+}  // namespace

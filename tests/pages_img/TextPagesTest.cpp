@@ -276,3 +276,27 @@ TEST(InsDelPage, ShowsAndWritesLocalTime) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CharacterPage, StrictDocumentsLeaveOutWhatTheyLack) {
+    FixturePage page("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\">\n"
+                     "<html><body><p>a <b id=b>bold</b> word</p></body></html>",
+                     "strict.html", {});
+    page.inspect(L"b", [](CDialog& d) {
+        EXPECT_TRUE(zel::user::findControl(d, IDC_FONT_ITALIC)->IsWindowEnabled());
+        EXPECT_FALSE(zel::user::findControl(d, IDC_FONT_UNDERLINE)->IsWindowEnabled());
+        EXPECT_FALSE(zel::user::findControl(d, IDC_FONT_STRIKE)->IsWindowEnabled());
+        EXPECT_FALSE(zel::user::findControl(d, IDC_FONT_COLOR)->IsWindowEnabled());
+        EXPECT_FALSE(zel::user::findControl(d, IDC_FONT_COLOR_BUTTON)->IsWindowEnabled());
+    });
+}
+
+TEST(SpanPage, TheStyleMenuEditsTheStyleAttribute) {
+    FixturePage page("inline.html");
+    ASSERT_TRUE(page.edit(L"sp", {"click IDC_SPAN_STYLE_MENU", "set IDC_HOST_STYLE_TEXT \"color: teal; margin: 1px\"",
+                                  "ok", "ok"}));
+    EXPECT_EQ(page.save(), page.originalWith("style=\"color: green; margin: 1px\"", "style=\"color: teal; margin: 1px;\""));
+}
+
+}  // namespace
