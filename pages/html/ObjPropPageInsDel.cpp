@@ -51,8 +51,10 @@ BOOL CZelObjPropPageInsDel::initPage() {
     SetDlgItemText(IDC_CITE, cite.c_str());
     CheckDlgButton(IDC_INSDEL_DATETIME, datetime.IsEmpty() ? BST_UNCHECKED : BST_CHECKED);
     SYSTEMTIME shown = zel::localTimeNow();
+    localOffset_ = zel::pages::localUtcOffsetMinutes();
+    // A text that is no date and time shows the current one.
     if (!datetime.IsEmpty())
-        zel::pages::parseDateTime(datetime, zel::pages::localUtcOffsetMinutes(), shown);
+        zel::pages::parseDateTime(datetime, localOffset_, shown);
     showInPickers(shown);
     enablePickers();
     enableIfDefined(IDC_CITE, L"CITE");
@@ -148,7 +150,7 @@ BOOL CZelObjPropPageInsDel::OnApply() {
         CDateTimeCtrl* timePick = timePicker();
         if (IsDlgButtonChecked(IDC_INSDEL_DATETIME) == BST_CHECKED && datePick && timePick &&
             datePick->GetTime(&date) == GDT_VALID && timePick->GetTime(&time) == GDT_VALID)
-            datetime = zel::pages::formatDateTime(date, time, zel::pages::localUtcOffsetMinutes());
+            datetime = zel::pages::formatDateTime(date, time, localOffset_);
         writeAttr(L"DATETIME", datetime.str());
     }
     citeChanged_ = datetimeChanged_ = false;

@@ -35,4 +35,6 @@ private:
 
     bool citeChanged_ = false;
     bool datetimeChanged_ = false;
+    /// Local time minus UTC in minutes, taken when the pickers were filled.
+    int localOffset_ = 0;
 };
