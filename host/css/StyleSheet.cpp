@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cwctype>
+#include <set>
 
 #include "platform/dom/Element.h"
 
@@ -425,32 +426,43 @@ bool compoundMatches(const Compound& c, const Element* el) {
     return true;
 }
 
+/// Places (compound, element) already found not to match: without them a
+/// long chain of descendant combinators over a deep page tries every
+/// combination of ancestors.
+using Misses = std::set<std::pair<size_t, const Element*>>;
+
 /// Whether compounds[0..last] match with compounds[last] on el.
-bool matchesFrom(const std::vector<Compound>& compounds, size_t last, const Element* el) {
-    if (!compoundMatches(compounds[last], el))
+bool matchesFrom(const std::vector<Compound>& compounds, size_t last, const Element* el, Misses& misses) {
+    if (misses.count({last, el}))
         return false;
-    if (last == 0)
-        return true;
-    switch (compounds[last].combinator) {
-    case L'>': {
-        const Element* p = elementParent(el);
-        return p && matchesFrom(compounds, last - 1, p);
+    bool found = false;
+    if (compoundMatches(compounds[last], el)) {
+        if (last == 0)
+            return true;
+        switch (compounds[last].combinator) {
+        case L'>': {
+            const Element* p = elementParent(el);
+            found = p && matchesFrom(compounds, last - 1, p, misses);
+            break;
+        }
+        case L'+': {
+            const Element* p = previousElement(el);
+            found = p && matchesFrom(compounds, last - 1, p, misses);
+            break;
+        }
+        case L'~':
+            for (const Element* p = previousElement(el); p && !found; p = previousElement(p))
+                found = matchesFrom(compounds, last - 1, p, misses);
+            break;
+        default:
+            for (const Element* p = elementParent(el); p && !found; p = elementParent(p))
+                found = matchesFrom(compounds, last - 1, p, misses);
+            break;
+        }
     }
-    case L'+': {
-        const Element* p = previousElement(el);
-        return p && matchesFrom(compounds, last - 1, p);
-    }
-    case L'~':
-        for (const Element* p = previousElement(el); p; p = previousElement(p))
-            if (matchesFrom(compounds, last - 1, p))
-                return true;
-        return false;
-    default:
-        for (const Element* p = elementParent(el); p; p = elementParent(p))
-            if (matchesFrom(compounds, last - 1, p))
-                return true;
-        return false;
-    }
+    if (!found)
+        misses.insert({last, el});
+    return found;
 }
 
 }  // namespace
@@ -497,7 +509,9 @@ std::vector<Selector> parseSelectors(const std::wstring& text) {
 }
 
 bool matches(const Selector& selector, const Element* el) {
-    return el && !selector.compounds.empty() && matchesFrom(selector.compounds, selector.compounds.size() - 1, el);
+    Misses misses;
+    return el && !selector.compounds.empty() &&
+           matchesFrom(selector.compounds, selector.compounds.size() - 1, el, misses);
 }
 
 }  // namespace host::css

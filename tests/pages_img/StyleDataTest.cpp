@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include "host/css/HostCssData.h"
 #include "host/css/StyleSheet.h"
 #include "platform/dom/Element.h"
@@ -57,6 +59,22 @@ TEST(StyleSheetReader, MatchesSelectors) {
         EXPECT_EQ(host::css::matches(selectors[0], page.byId(c.id)), c.matches) << CString(c.selector).toUtf8();
     }
     EXPECT_TRUE(host::css::parseSelectors(L"> p, p >, a >> b").empty());
+}
+
+TEST(StyleSheetReader, LongDescendantChainsOnDeepPagesEnd) {
+    std::string source = "<html><body>";
+    for (int i = 0; i < 400; ++i)
+        source += "<div>";
+    source += "<span id=s>x</span>";
+    for (int i = 0; i < 400; ++i)
+        source += "</div>";
+    source += "</body></html>";
+    zeltest::HostPage page(source);
+    auto selectors = host::css::parseSelectors(L"p div div div div div div div span");
+    ASSERT_EQ(selectors.size(), 1u);
+    EXPECT_FALSE(host::css::matches(selectors[0], page.byId(L"s")));
+    selectors = host::css::parseSelectors(L"body div div div div div div div span");
+    EXPECT_TRUE(host::css::matches(selectors[0], page.byId(L"s")));
 }
 
 TEST(StyleData, CascadeAndLinkedSheets) {
