@@ -200,7 +200,7 @@ TEST(ImageMapPage, ARolloverKeepsItsName) {
     });
 }
 
-TEST(ImageMapPage, AskesAboutANameThatIsNoId) {
+TEST(ImageMapPage, AsksAboutANameThatIsNoId) {
     FixturePage page("images.html");
     Element* second = page.nth(L"img", 1);
     eAttr::Ai::eBook book(&page.adapter, zeltest::HostPage::rangeOf(second), nullptr, true);
