@@ -13,6 +13,12 @@ namespace {
 /// The family names of the installed fonts; with localNames the name in
 /// the user's language where a font has one, else its first name.
 std::set<CString> installedFamilies(bool scalable, bool localNames) {
+    // fontconfig keeps its configuration for the process; it is let go at
+    // exit so that nothing of it outlives the program.
+    struct Session {
+        ~Session() { FcFini(); }
+    };
+    static Session session;
     std::set<CString> families;
     FcPattern* pattern = FcPatternCreate();
     if (!pattern)
