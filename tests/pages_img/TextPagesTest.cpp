@@ -136,7 +136,8 @@ struct SimpleCase {
 
 TEST(TextLevelPages, WriteWhatTheUserChanged) {
     const SimpleCase cases[] = {
-        {"BR in capitals unchanged", L"br2", {"ok"}, nullptr, nullptr},
+        {"BR in capitals unchanged", L"br1", {"ok"}, nullptr, nullptr},
+        {"BR in capitals to left", L"br1", {"check IDC_BR_CLEAR_LEFT", "ok"}, "CLEAR=\"ALL\"", "CLEAR=\"left\""},
         {"BR clear all", L"br2", {"check IDC_BR_CLEAR_ALL", "ok"}, "<br id=\"br2\">", "<br id=\"br2\" clear=\"all\">"},
         {"BR no clear", L"br2", {"ok"}, nullptr, nullptr},
         {"Q cite cleared", L"q1", {"set IDC_CITE \"\"", "ok"}, " cite=\"http://example.com/src\"", ""},
@@ -168,9 +169,7 @@ TEST(TextLevelPages, WriteWhatTheUserChanged) {
 TEST(TextLevelPages, BrShowsItsClearIgnoringCase) {
     FixturePage page("inline.html");
     page.inspect(L"br2", [](CDialog& d) { EXPECT_EQ(checkOf(d, IDC_BR_CLEAR_NONE), BST_CHECKED); });
-    Element* first = page.nth(L"br", 0);
-    eAttr::Ai::eBook book(&page.adapter, zeltest::HostPage::rangeOf(first), nullptr, true);
-    page.runWith(book, [](CDialog& d) { EXPECT_EQ(checkOf(d, IDC_BR_CLEAR_ALL), BST_CHECKED); });
+    page.inspect(L"br1", [](CDialog& d) { EXPECT_EQ(checkOf(d, IDC_BR_CLEAR_ALL), BST_CHECKED); });
 }
 
 TEST(BasefontPage, MissingSizeAsksFirst) {
