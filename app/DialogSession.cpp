@@ -1,15 +1,19 @@
 #include "app/DialogSession.h"
 
 #include <charconv>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
 #include "app/CaretLocation.h"
+#include "app/CommandTable.h"
 #include "app/PageFile.h"
 #include "app/SimpleSelector.h"
 #include "host/dom/PageIO.h"
 #include "host/dom/Selector.h"
 #include "host/domutil/DocumentContext.h"
+#include "host/links/FramesetManager.h"
+#include "host/services/ContentServices.h"
 #include "host/services/HostFiles.h"
 #include "platform/dom/CharacterData.h"
 #include "platform/dom/ElementKind.h"
@@ -59,6 +63,18 @@ bool readFile(const std::string& path, std::string& bytes) {
         return false;
     bytes = text.str();
     return true;
+}
+
+const char* sessionArgsHelp() {
+    return "the page and the selection:\n"
+           "  PAGE               the page file\n"
+           "  --at OFFSET        the caret at a byte offset of the file\n"
+           "  --at LINE:COL      the caret before column COL of line LINE (from 1)\n"
+           "  --select SELECTOR  an element: tag, tag#id, tag:nth(N), spaces for descendants\n"
+           "  --line             the line book of the selection\n"
+           "host settings:\n"
+           "  --settings FILE, --mode X, --ezweb, --alternate, --jsp X, --jsp-version X,\n"
+           "  --mobile-web, --option KEY=VALUE\n";
 }
 
 bool takeSessionArgs(std::vector<std::string>& args, SessionArgs& out, std::string& error) {
@@ -186,12 +202,14 @@ bool resolveSelection(Document& doc, const std::string& bytes, const std::string
     return true;
 }
 
+DialogSession::DialogSession() = default;
+
 DialogSession::~DialogSession() {
     shop_.reset();  // deletes the adapter, which lets go of the document
     service_.reset();
     if (doc_) {
-        host::forgetDocument(doc_.get());
         host::forgetDocumentLocation(doc_.get());
+        host::forgetDocument(doc_.get());
     }
 }
 
@@ -203,7 +221,9 @@ bool DialogSession::open(const SessionArgs& args, std::string& error) {
     bytes_ = std::move(page.bytes);
     doc_ = std::move(page.doc);
     encoding_ = page.report.encoding;
+    host::setDocumentLocation(doc_.get(), args.page);
     services_ = std::make_unique<host::HostServices>(args_.settings);
+    content_ = std::make_unique<host::ContentServices>();
     service_ = ZelOppUtil::getOppIF();
     if (!service_) {
         error = "out of memory";
@@ -211,7 +231,8 @@ bool DialogSession::open(const SessionArgs& args, std::string& error) {
     }
     auto adapter = std::make_unique<host::HostAdapter>(doc_.get(), services_->settings());
     adapter_ = adapter.get();
-    host::setDocumentLocation(doc_.get(), args.page);
+    frames_ = host::FramesetManager::find(doc_.get(), args.page, services_->settings().option("frameset"));
+    adapter_->setFrameManager(frames_.get());
     shop_ = service_->createBookshop(adapter.release(), true);
     return true;
 }
@@ -251,5 +272,31 @@ std::unique_ptr<eAttr::Ai::BookCore> DialogSession::openBook(std::string& error,
 }
 
 void DialogSession::closeBook(std::unique_ptr<eAttr::Ai::BookCore> book) { shop_->deleteBook(std::move(book)); }
+
+bool DialogSession::runBook(std::unique_ptr<eAttr::Ai::BookCore> book, zel::ModalDriver& driver) {
+    bool accepted = false;
+    {
+        zel::ModalDriverScope scope(&driver);
+        accepted = book->run(nullptr);
+    }
+    closeBook(std::move(book));
+    return accepted;
+}
+
+int openSessionBook(const char* command, const SessionArgs& args, DialogSession& session,
+                    std::unique_ptr<eAttr::Ai::BookCore>& book) {
+    std::string error;
+    if (!session.open(args, error)) {
+        std::fprintf(stderr, "zelattr %s: %s\n", command, error.c_str());
+        return kExitFailure;
+    }
+    bool badSelection = false;
+    book = session.openBook(error, badSelection);
+    if (!book) {
+        std::fprintf(stderr, "zelattr %s: %s\n", command, error.c_str());
+        return badSelection ? kExitUsage : kExitNoBook;
+    }
+    return kExitOk;
+}
 
 }  // namespace zelattr

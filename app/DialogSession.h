@@ -24,6 +24,12 @@
 #include "host/adapter/HostServices.h"
 #include "host/settings/HostSettings.h"
 #include "platform/dom/Document.h"
+#include "toolkit/ModalDriver.h"
+
+namespace host {
+class ContentServices;
+class FramesetManager;
+}  // namespace host
 
 namespace zelattr {
 
@@ -41,6 +47,9 @@ struct SessionArgs {
     bool lineBook = false;
     host::HostSettings settings;
 };
+
+/// The session's arguments, one per line, for a command's help.
+const char* sessionArgsHelp();
 
 /// Takes the session's own arguments out of args (in order) and applies the
 /// settings flags; what is left stays in args for the command. False with a
@@ -60,7 +69,9 @@ bool resolveSelection(Document& doc, const std::string& bytes, const std::string
                       ResolvedSelection& out, std::string& error);
 
 /// One page open for the attribute dialog: the document, the host services
-/// and adapter over it, the service object and its Bookshop.
+/// and adapter over it, the service object and its Bookshop. While it is
+/// open the host knows where the page lives, so the field buttons choose
+/// files relative to it and find the site's beans.
 class DialogSession {
 public:
     /// Reads and parses the page. False with a message when it cannot be read.
@@ -73,6 +84,9 @@ public:
     std::unique_ptr<eAttr::Ai::BookCore> openBook(std::string& error, bool& badSelection);
     /// Gives a book back to the Bookshop.
     void closeBook(std::unique_ptr<eAttr::Ai::BookCore> book);
+    /// Runs book with driver playing the user, then gives it back. Whether
+    /// the user's OK was accepted.
+    bool runBook(std::unique_ptr<eAttr::Ai::BookCore> book, zel::ModalDriver& driver);
 
     Document* document() const { return doc_.get(); }
     const std::string& bytes() const { return bytes_; }
@@ -80,6 +94,7 @@ public:
     const SessionArgs& args() const { return args_; }
     const ResolvedSelection& selection() const { return selection_; }
 
+    DialogSession();
     ~DialogSession();
 
 private:
@@ -88,11 +103,19 @@ private:
     std::string encoding_;
     std::unique_ptr<Document> doc_;
     std::unique_ptr<host::HostServices> services_;
+    std::unique_ptr<host::FramesetManager> frames_;  ///< the frame set the page is shown in
+    std::unique_ptr<host::ContentServices> content_;
     host::HostAdapter* adapter_ = nullptr;  ///< owned by the Bookshop
     std::unique_ptr<CZelOppIF> service_;
     std::unique_ptr<eAttr::Ai::BookshopIF> shop_;
     ResolvedSelection selection_;
 };
+
+/// What the commands do first: opens the page of args in session and the
+/// book of its selection, printing what goes wrong as "zelattr COMMAND:
+/// ..." on stderr. kExitOk with the book, else the command's exit code.
+int openSessionBook(const char* command, const SessionArgs& args, DialogSession& session,
+                    std::unique_ptr<eAttr::Ai::BookCore>& book);
 
 /// Reads a whole file. False when it cannot be read.
 bool readFile(const std::string& path, std::string& bytes);

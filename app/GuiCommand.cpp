@@ -4,9 +4,10 @@
 
 #include <cstdio>
 
+#include "app/ChangeList.h"
 #include "app/CommandTable.h"
 #include "app/DialogSession.h"
-#include "app/ChangeList.h"
+#include "app/EditActions.h"
 #include "app/PageFile.h"
 
 #ifdef ZEL_HAVE_GUI
@@ -31,7 +32,17 @@ public:
 };
 #endif
 
+const char kSynopsis[] = "PAGE --at SEL|--select S [--line] [-o OUT] [--changes]: open the dialog on the screen";
+
 int run(const std::vector<std::string>& argv) {
+    unsigned flags = kOutputFlag | kChangesFlag;
+    if (asksForHelp(argv)) {
+        printDialogCommandHelp("gui", kSynopsis, flags,
+                               "after OK:\n"
+                               "  -o OUT             save to OUT instead of the page\n"
+                               "  --changes          print what changed in the page\n");
+        return kExitOk;
+    }
     std::vector<std::string> args = argv;
     SessionArgs session;
     std::string error;
@@ -39,20 +50,14 @@ int run(const std::vector<std::string>& argv) {
         std::fprintf(stderr, "zelattr gui: %s\n", error.c_str());
         return kExitUsage;
     }
-    std::string out;
-    [[maybe_unused]] bool changes = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if ((args[i] == "-o" || args[i] == "--output") && i + 1 < args.size()) {
-            out = args[++i];
-        } else if (args[i] == "--changes") {
-            changes = true;
-        } else {
-            std::fprintf(stderr, "zelattr gui: unknown argument '%s'\n", args[i].c_str());
-            return kExitUsage;
-        }
+    // The person at the screen plays the actions: only what follows the dialog.
+    EditArgs gui;
+    if (!takeEditArgs(args, flags, gui, error)) {
+        std::fprintf(stderr, "zelattr gui: %s\n", error.c_str());
+        return kExitUsage;
     }
 #ifndef ZEL_HAVE_GUI
-    std::fprintf(stderr, "zelattr gui: built without the Qt GUI; try zelattr edit\n");
+    std::fprintf(stderr, "zelattr gui: this zelattr was built without the GUI; try zelattr edit\n");
     return kExitFailure;
 #else
     if (!zel::gui::startApplication(false, error)) {
@@ -60,41 +65,29 @@ int run(const std::vector<std::string>& argv) {
         return kExitFailure;
     }
     DialogSession dialog;
-    if (!dialog.open(session, error)) {
-        std::fprintf(stderr, "zelattr gui: %s\n", error.c_str());
-        return kExitFailure;
-    }
-    bool badSelection = false;
-    auto book = dialog.openBook(error, badSelection);
-    if (!book) {
-        std::fprintf(stderr, "zelattr gui: %s\n", error.c_str());
-        return badSelection ? kExitUsage : kExitNoBook;
-    }
+    std::unique_ptr<eAttr::Ai::BookCore> book;
+    if (int code = openSessionBook("gui", session, dialog, book); code != kExitOk)
+        return code;
     GuiDriver driver;
-    bool accepted = false;
-    {
-        zel::ModalDriverScope scope(&driver);
-        accepted = book->run(nullptr);
-    }
-    dialog.closeBook(std::move(book));
+    bool accepted = dialog.runBook(std::move(book), driver);
     if (!driver.sawDialog) {
         std::fprintf(stderr, "zelattr gui: the selection opens no dialog\n");
         return kExitNoBook;
     }
     if (!accepted)
         return kExitOk;  // cancelled: nothing written
-    const std::string& target = out.empty() ? session.page : out;
+    const std::string& target = gui.out.empty() ? session.page : gui.out;
     if (!savePageFile(*dialog.document(), target, error)) {
         std::fprintf(stderr, "zelattr gui: %s\n", error.c_str());
         return kExitFailure;
     }
-    if (changes)
+    if (gui.changes)
         std::fputs(describeChanges(*dialog.document()).c_str(), stdout);
     return kExitOk;
 #endif
 }
 
-const CommandRegistration reg{"gui", "PAGE --at SEL|--select S [--line] [-o OUT]: open the dialog on the screen", run};
+const CommandRegistration reg{"gui", kSynopsis, run};
 
 }  // namespace
 }  // namespace zelattr

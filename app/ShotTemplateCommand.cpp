@@ -49,7 +49,7 @@ int run(const std::vector<std::string>& args) {
         return zelattr::kExitUsage;
     }
 #ifndef ZEL_HAVE_GUI
-    std::fprintf(stderr, "zelattr: built without the Qt GUI; no pictures\n");
+    std::fprintf(stderr, "zelattr: this zelattr was built without the GUI; no pictures\n");
     return zelattr::kExitFailure;
 #else
     std::string error;

@@ -121,22 +121,11 @@ int run(const std::vector<std::string>& argv) {
         return kExitUsage;
     }
     DialogSession dialog;
-    if (!dialog.open(session, error)) {
-        std::fprintf(stderr, "zelattr show: %s\n", error.c_str());
-        return kExitFailure;
-    }
-    bool badSelection = false;
-    auto book = dialog.openBook(error, badSelection);
-    if (!book) {
-        std::fprintf(stderr, "zelattr show: %s\n", error.c_str());
-        return badSelection ? kExitUsage : kExitNoBook;
-    }
+    std::unique_ptr<eAttr::Ai::BookCore> book;
+    if (int code = openSessionBook("show", session, dialog, book); code != kExitOk)
+        return code;
     ShowDriver driver(json);
-    {
-        zel::ModalDriverScope scope(&driver);
-        book->run(nullptr);
-    }
-    dialog.closeBook(std::move(book));
+    dialog.runBook(std::move(book), driver);
     if (!driver.captured()) {
         for (const std::string& m : driver.messages())
             std::fprintf(stderr, "%s\n", m.c_str());

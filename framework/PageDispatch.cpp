@@ -4,6 +4,7 @@
 #include <cwctype>
 
 #include "pages/html/ImgPage.h"
+#include "pages/html/LinkPage.h"
 #include "pages/html/TextLevelPages.h"
 #include "pages/html/UnknownPage.h"
 #include "platform/adapter/CZelCoreAdapterIF.h"
@@ -49,7 +50,7 @@ struct DispatchRow {
 // clang-format off
 // ElementKind(s)                                          logical page
 const DispatchRow kDispatch[] = {
-    {{A, AREA},                                            {"LinkPage", nullptr}},          // adapter, frames, servant, pvc
+    {{A, AREA},                                            {"LinkPage", withFramesServantPvc<LinkPage>}},
     {{ABBR, ACRONYM, CITE, CODE, DFN, EM, KBD, SAMP, STRONG, VAR},
                                                            {"EmphasisPage", withServant<EmphasisPage>}},
     {{ADDRESS, BLOCKQUOTE, H1, H2, H3, H4, H5, H6, P, PRE},{"ParagraphPage", nullptr}},

@@ -1,6 +1,5 @@
 #include "framework/SheetServices.h"
 
-#include <cwctype>
 #include <filesystem>
 #include <system_error>
 
@@ -9,6 +8,7 @@
 #include "platform/adapter/HostEntryPoints.h"
 #include "platform/dom/Element.h"
 #include "platform/domutil/DomUtBase.h"
+#include "platform/services/PathUtil.h"
 #include "toolkit/CComboBox.h"
 #include "toolkit/CDialog.h"
 
@@ -142,29 +142,6 @@ CString getShortCutFileName(const CString& path) {
     return CString(target.lexically_normal().wstring());
 }
 
-CString urlScheme(const CString& text) {
-    const std::wstring& s = text.str();
-    size_t colon = s.find(L':');
-    // A scheme is letters (then letters, digits, + - .) before the colon;
-    // one letter alone is a drive, not a scheme.
-    if (colon == std::wstring::npos || colon < 2 || !std::iswalpha(s[0]))
-        return CString();
-    for (size_t i = 1; i < colon; ++i)
-        if (!(std::iswalnum(s[i]) || s[i] == L'+' || s[i] == L'-' || s[i] == L'.'))
-            return CString();
-    return CString(s.substr(0, colon));
-}
-
-CString cat_file_colon(const CString& path) {
-    if (path.IsEmpty() || path[0] != L'/')
-        return path;
-    return L"file://" + path;
-}
-
-CString conv_std_path(const CString& path) {
-    CString out = path;
-    out.Replace(L'\\', L'/');
-    return out;
-}
+CString urlScheme(const CString& text) { return Url(text).get_element(Url::Scheme); }
 
 }  // namespace zel::sheet

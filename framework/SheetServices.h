@@ -49,14 +49,9 @@ int alignIndex(const Element* el, int mode);
 int fillAttrValues(DomUtBase* util, const std::vector<std::wstring>& names, const std::vector<int>& kinds,
                    CComboBox* combo, bool reset, int flags);
 
-// Path helpers of the host's common module.
 /// The target of a link (a symbolic link here); other paths unchanged.
 CString getShortCutFileName(const CString& path);
 /// The URL scheme of text ("http", "file"), empty for a plain path.
 CString urlScheme(const CString& text);
-/// A local absolute path as a file URL ("file:///..."); other text unchanged.
-CString cat_file_colon(const CString& path);
-/// Backslashes become forward slashes.
-CString conv_std_path(const CString& path);
 
 }  // namespace zel::sheet

@@ -238,4 +238,24 @@ TEST_F(Cli, BadArguments) {
     EXPECT_EQ(missing.exit, 1);
 }
 
+TEST_F(Cli, WithoutTheGuiTheGuiCommandsSaySo) {
+#ifdef ZEL_HAVE_GUI
+    GTEST_SKIP() << "built with the GUI";
+#else
+    fs::path page = copyOf("nested.html");
+    std::string before = readAll(page);
+    fs::path png = dir / "dialog.png";
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"shot", page.string(), "--select", "#s", "-o", png.string()},
+          std::vector<std::string>{"gui", page.string(), "--select", "#s"},
+          std::vector<std::string>{"shot-template", "1318", "-o", png.string()}}) {
+        Result r = run(args);
+        EXPECT_EQ(r.exit, 1) << args.front();
+        EXPECT_NE(r.err.find("built without the GUI"), std::string::npos) << r.err;
+    }
+    EXPECT_FALSE(fs::exists(png));
+    EXPECT_EQ(readAll(page), before);
+#endif
+}
+
 }  // namespace

@@ -1,0 +1,159 @@
+#include "app/EditActions.h"
+
+#include <cstdio>
+#include <string_view>
+
+#include "app/DialogSession.h"
+#include "toolkit/ScriptedUser.h"
+
+namespace zelattr {
+namespace {
+
+/// A text as one quoted word of a scripted action.
+std::string scriptWord(const std::string& text) {
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\')
+            out += '\\';
+        out += c;
+    }
+    return out + "\"";
+}
+
+/// How an action flag becomes a scripted line.
+enum class Form {
+    Bare,     ///< the verb alone (--ok)
+    Word,     ///< the verb and its value as one word (--row 2)
+    IdValue,  ///< ID=VALUE: the verb, the id and the value (--set 20794=text)
+};
+
+struct ActionFlag {
+    const char* flag;
+    Form form;
+    unsigned group;
+};
+
+const ActionFlag kFlagTable[] = {
+    {"--row", Form::Word, kActionFlags},      {"--tab", Form::Word, kActionFlags},
+    {"--answer", Form::Word, kActionFlags},   {"--check", Form::Word, kActionFlags},
+    {"--uncheck", Form::Word, kActionFlags},  {"--click", Form::Word, kActionFlags},
+    {"--file", Form::Word, kActionFlags},     {"--set", Form::IdValue, kActionFlags},
+    {"--choose", Form::IdValue, kActionFlags}, {"--ok", Form::Bare, kFinishFlags},
+    {"--cancel", Form::Bare, kFinishFlags},
+};
+
+const ActionFlag* findActionFlag(const std::string& a, unsigned accepted) {
+    for (const ActionFlag& f : kFlagTable)
+        if (a == f.flag && (accepted & f.group))
+            return &f;
+    return nullptr;
+}
+
+/// The scripted line of flag f with value v.
+bool actionLine(const ActionFlag& f, const std::string& v, std::string& line, std::string& error) {
+    std::string verb = std::string(f.flag).substr(2);
+    switch (f.form) {
+    case Form::Bare: line = verb; return true;
+    case Form::Word: line = verb + " " + scriptWord(v); return true;
+    case Form::IdValue: {
+        auto eq = v.find('=');
+        if (eq == std::string::npos || eq == 0) {
+            error = std::string(f.flag) + " takes ID=VALUE, not '" + v + "'";
+            return false;
+        }
+        std::string text = v.substr(eq + 1);
+        // #INDEX stays a bare word: the scripted user reads it as the item's index.
+        bool index = verb == "choose" && text.size() > 1 && text[0] == '#';
+        line = verb + " " + scriptWord(v.substr(0, eq)) + " " + (index ? text : scriptWord(text));
+        return true;
+    }
+    }
+    return false;
+}
+
+}  // namespace
+
+bool takeEditArgs(const std::vector<std::string>& args, unsigned accepted, EditArgs& out, std::string& error) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        std::string v;
+        auto value = [&]() {
+            if (i + 1 >= args.size()) {
+                error = a + " needs a value";
+                return false;
+            }
+            v = args[++i];
+            return true;
+        };
+        if (const ActionFlag* f = findActionFlag(a, accepted)) {
+            if (f->form != Form::Bare && !value())
+                return false;
+            std::string line;
+            if (!actionLine(*f, v, line, error))
+                return false;
+            out.actions.push_back(line);
+            out.finished = out.finished || f->group == kFinishFlags;
+        } else if (a == "--script" && (accepted & kActionFlags)) {
+            if (!value())
+                return false;
+            std::string script;
+            if (!readFile(v, script)) {
+                error = "cannot read script " + v;
+                return false;
+            }
+            out.actions.push_back(script);
+            out.finished = true;  // a script says itself how it ends
+        } else if ((a == "-o" || a == "--output") && (accepted & kOutputFlag)) {
+            if (!value())
+                return false;
+            out.out = v;
+        } else if (a == "--changes" && (accepted & kChangesFlag)) {
+            out.changes = true;
+        } else if (a == "--trace" && (accepted & kTraceFlag)) {
+            out.trace = true;
+        } else {
+            error = "unknown argument '" + a + "'";
+            return false;
+        }
+    }
+    return true;
+}
+
+bool addActions(const EditArgs& args, zel::ScriptedUser& user, std::string& error) {
+    for (const std::string& action : args.actions)
+        if (!user.addScript(action, error))
+            return false;
+    return true;
+}
+
+bool asksForHelp(const std::vector<std::string>& args) {
+    for (const std::string& a : args)
+        if (a == "--help" || a == "-h")
+            return true;
+    return false;
+}
+
+void printDialogCommandHelp(const char* command, const char* synopsis, unsigned accepted, const char* others) {
+    std::string_view text(synopsis);
+    std::size_t colon = text.find(": ");
+    std::string_view usage = text.substr(0, colon);
+    std::string_view what = colon == std::string_view::npos ? std::string_view() : text.substr(colon + 2);
+    std::printf("usage: zelattr %s %.*s\n%.*s%s\n%s", command, static_cast<int>(usage.size()), usage.data(),
+                static_cast<int>(what.size()), what.data(), what.empty() ? "" : "\n", sessionArgsHelp());
+    if (accepted & kActionFlags)
+        std::fputs("actions, played in order on the dialog on top:\n"
+                   "  --row N            show row N of the object list (from 0)\n"
+                   "  --tab N|TITLE      show a tab of the sheet\n"
+                   "  --set ID=TEXT      type TEXT into a field\n"
+                   "  --check ID, --uncheck ID\n"
+                   "  --choose ID=TEXT   pick an item by its text (ID=#N: by its index)\n"
+                   "  --click ID         press a button\n"
+                   "  --answer WORD      answer the message box on top (yes, no, ok, cancel...)\n"
+                   "  --file PATH        pick PATH in the file chooser on top\n"
+                   "  --script FILE      the actions of a script, one per line\n"
+                   "  IDs are numbers or named constants (IDC_...).\n",
+                   stdout);
+    std::fputs(others, stdout);
+}
+
+}  // namespace zelattr
