@@ -45,7 +45,7 @@ bool loadedStart(const host::NodeCore* n, size_t& start) {
 bool subtreeStart(const host::NodeCore* n, size_t& start) {
     if (loadedStart(n, start))
         return true;
-    for (const host::NodeCore* c = n->first; c; c = c->next)
+    for (const host::NodeCore* c = n->first(); c; c = c->next())
         if (subtreeStart(c, start))
             return true;
     return false;
@@ -82,7 +82,7 @@ Node* nodeAtByteOffset(Document& doc, std::size_t offset, dom::Range& caret) {
     // Go down to the deepest node that starts at or before the offset.
     for (;;) {
         host::NodeCore* next = nullptr;
-        for (host::NodeCore* c = at->first; c; c = c->next) {
+        for (host::NodeCore* c = at->first(); c; c = c->next()) {
             size_t start = 0;
             if (!subtreeStart(c, start) || start > offset)
                 break;

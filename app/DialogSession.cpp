@@ -12,6 +12,7 @@
 #include "host/dom/PageIO.h"
 #include "host/dom/Selector.h"
 #include "host/domutil/DocumentContext.h"
+#include "host/links/FramesetManager.h"
 #include "host/services/ContentServices.h"
 #include "host/services/HostFiles.h"
 #include "platform/dom/CharacterData.h"
@@ -230,6 +231,8 @@ bool DialogSession::open(const SessionArgs& args, std::string& error) {
     }
     auto adapter = std::make_unique<host::HostAdapter>(doc_.get(), services_->settings());
     adapter_ = adapter.get();
+    frames_ = host::FramesetManager::find(doc_.get(), args.page, services_->settings().option("frameset"));
+    adapter_->setFrameManager(frames_.get());
     shop_ = service_->createBookshop(adapter.release(), true);
     return true;
 }

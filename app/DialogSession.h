@@ -28,7 +28,8 @@
 
 namespace host {
 class ContentServices;
-}
+class FramesetManager;
+}  // namespace host
 
 namespace zelattr {
 
@@ -102,6 +103,7 @@ private:
     std::string encoding_;
     std::unique_ptr<Document> doc_;
     std::unique_ptr<host::HostServices> services_;
+    std::unique_ptr<host::FramesetManager> frames_;  ///< the frame set the page is shown in
     std::unique_ptr<host::ContentServices> content_;
     host::HostAdapter* adapter_ = nullptr;  ///< owned by the Bookshop
     std::unique_ptr<CZelOppIF> service_;

@@ -38,7 +38,7 @@ std::string makePage(int megabytes) {
         "<p class=\"text\">A paragraph with <span class=\"x\">a span</span> and some more text.</p>\n";
     const std::string target =
         "<table><tr><td><table><tr><td><strong>deep <em id=\"target\">here</em></strong></td></tr></table>"
-        "</td></tr></table><p><span id=\"edited\" class=\"a\">edited</span></p>\n";
+        "</td></tr></table><p><nobr id=\"edited\" class=\"a\">edited</nobr></p>\n";
     size_t blocks = static_cast<size_t>(megabytes) * 1024 * 1024 / block.size();
     std::string page = "<html><head><title>Large</title></head><body>\n";
     page.reserve(blocks * block.size() + 1024);
@@ -141,7 +141,7 @@ void OkWithChange(benchmark::State& state) {
     bool flip = false;
     for (auto _ : state) {
         // Alternate between two start tags so that each OK changes the page.
-        driver.text = (flip = !flip) ? L"<span id=\"edited\" class=\"b\">" : L"<span id=\"edited\" class=\"a\">";
+        driver.text = (flip = !flip) ? L"<nobr id=\"edited\" class=\"b\">" : L"<nobr id=\"edited\" class=\"a\">";
         auto book = page.shop.openElementBook(rangeOf(page.edited), nullptr, true);
         if (!book->run(nullptr))
             state.SkipWithError("the OK was not accepted");

@@ -3,6 +3,9 @@
 #include <array>
 #include <cwctype>
 
+#include "pages/html/ImgPage.h"
+#include "pages/html/LinkPage.h"
+#include "pages/html/TextLevelPages.h"
 #include "pages/html/UnknownPage.h"
 #include "platform/adapter/CZelCoreAdapterIF.h"
 #include "platform/dom/Element.h"
@@ -47,34 +50,34 @@ struct DispatchRow {
 // clang-format off
 // ElementKind(s)                                          logical page
 const DispatchRow kDispatch[] = {
-    {{A, AREA},                                            {"LinkPage", nullptr}},          // adapter, frames, servant, pvc
+    {{A, AREA},                                            {"LinkPage", withFramesServantPvc<LinkPage>}},
     {{ABBR, ACRONYM, CITE, CODE, DFN, EM, KBD, SAMP, STRONG, VAR},
-                                                           {"EmphasisPage", nullptr}},
+                                                           {"EmphasisPage", withServant<EmphasisPage>}},
     {{ADDRESS, BLOCKQUOTE, H1, H2, H3, H4, H5, H6, P, PRE},{"ParagraphPage", nullptr}},
     {{APPLET},                                             {"AppletPage", nullptr}},
-    {{B, BLINK, FONT, I, S, STRIKE, SUB, SUP, TT, U},      {"FontPage", nullptr}},
-    {{BASEFONT},                                           {"BasefontPage", nullptr}},
-    {{BDO},                                                {"BdoPage", nullptr}},
-    {{BIG, SMALL},                                         {"BigSmallPage", nullptr}},
+    {{B, BLINK, FONT, I, S, STRIKE, SUB, SUP, TT, U},      {"FontPage", withServant<FontPage>}},
+    {{BASEFONT},                                           {"BasefontPage", withServant<BasefontPage>}},
+    {{BDO},                                                {"BdoPage", withServant<BdoPage>}},
+    {{BIG, SMALL},                                         {"BigSmallPage", withServant<BigSmallPage>}},
     {{BODY},                                               {"HeadPage", nullptr}},          // adapter, frames, servant
-    {{BR},                                                 {"BreakPage", nullptr}},
+    {{BR},                                                 {"BreakPage", withServant<BreakPage>}},
     {{BUTTON},                                             {"ButtonPage", nullptr}},
     {{CENTER, DIV},                                        {"DivPage", nullptr}},
     {{DD, DL, DT},                                         {"DefListPage", nullptr}},
-    {{DEL, INS},                                           {"InsDelPage", nullptr}},
+    {{DEL, INS},                                           {"InsDelPage", withServant<InsDelPage>}},
     {{DIR, LI, MENU, OL, UL},                              {"ListPage", nullptr}},
     {{EMBED},                                              {"EmbedPage", nullptr}},
     {{FIELDSET},                                           {"FieldsetPage", nullptr}},
     {{FORM},                                               {"FormPage", nullptr}},          // adapter, frames, servant
     {{HR},                                                 {"HrPage", nullptr}},
     {{IFRAME},                                             {"IframePage", nullptr}},
-    {{IMG},                                                {"ImgPage", nullptr}},
+    {{IMG},                                                {"ImgPage", withServant<ImgPage>}},
     // INPUT: by its TYPE, kInputPages below.
     {{ISINDEX},                                            {"IsindexPage", nullptr}},
     {{LABEL},                                              {"LabelPage", nullptr}},
-    {{NOSCRIPT, SPAN},                                     {"SpanPage", nullptr}},
+    {{NOSCRIPT, SPAN},                                     {"SpanPage", withServant<SpanPage>}},
     {{OBJECT},                                             {"ObjectPage", nullptr}},
-    {{Q},                                                  {"QPage", nullptr}},
+    {{Q},                                                  {"QPage", withServant<QPage>}},
     {{SCRIPT},                                             {"ScriptPage", nullptr}},
     {{SELECT},                                             {"SelectPage", nullptr}},
     {{TABLE, TBODY, TD, TFOOT, TH, THEAD, TR},             {"TablePage", nullptr}},

@@ -16,6 +16,6 @@ echo
 echo "== the line book at the strong text in the table"
 "$ZELATTR" show "$PAGE" --select 'td strong' --line
 echo
-echo "== edit the first link's start tag through the dialog, save to $OUT"
-"$ZELATTR" edit "$PAGE" --select 'p a' --set 20794='<a href="next.html" target="_top">' --ok -o "$OUT"
+echo "== change the first link's target through the link page, save to $OUT"
+"$ZELATTR" edit "$PAGE" --select 'p a' --choose IDC_LINK_TARGET='ウィンドウ全体 (_top)' --ok -o "$OUT"
 diff "$PAGE" "$OUT" || true

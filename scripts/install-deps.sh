@@ -1,7 +1,9 @@
 #!/bin/sh
 # Installs what the build needs, by Debian package name. Quick when all is there.
 set -eu
-PACKAGES="cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev libxml2-dev"
+PACKAGES="cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev libxml2-dev libssl-dev"
+# Image sizes and the font list of the reference host.
+PACKAGES="$PACKAGES libpng-dev libjpeg-dev libgif-dev libfontconfig-dev"
 # The Qt renderer and a CJK font so Japanese texts render.
 PACKAGES="$PACKAGES qt6-base-dev fonts-noto-cjk"
 missing=""

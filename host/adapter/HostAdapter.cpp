@@ -58,6 +58,7 @@ HostAdapter::HostAdapter(Document* doc, const HostSettings& settings)
       cachingDocUtil_(&docUtil_, doc),
       domUtBase_(doc),
       bookUtil_(settings_.mobileWebInstalled),
+      cssData_(doc),
       editors_(std::make_unique<HostElementEditors>(this)) {
     host::setDocUtil(doc_, &docUtil_);
 }

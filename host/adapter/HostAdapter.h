@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "host/adapter/CachingDocUtil.h"
+#include "host/css/HostCssData.h"
 #include "host/doctypes/HtmlDocUtil.h"
 #include "host/settings/HostSettings.h"
 #include "platform/adapter/CZelCoreAdapterIF.h"
@@ -34,7 +35,7 @@ public:
     ~HostAdapter() override;
 
     CFrmManagerIF* getFrameManager() override { return frames_; }
-    CCSSDataManager* getCssDataManager() override { return nullptr; }
+    CCSSDataManager* getCssDataManager() override { return &cssData_; }
     Document* getDocument() override { return doc_; }
     CHisHTMLDocUtil* getDocUtil() override { return &cachingDocUtil_; }
     BookUtil* getBookUtil() override { return &bookUtil_; }
@@ -69,6 +70,7 @@ private:
     CachingDocUtil cachingDocUtil_;
     DomUtBase domUtBase_;
     BookUtil bookUtil_;
+    HostCssData cssData_;
     CFrmManagerIF* frames_ = nullptr;
     std::unique_ptr<CZelElementEditorsIF> editors_;
     std::vector<PostedCommand> posted_;

@@ -96,6 +96,7 @@ void registerHostEntryPoints(CZelDllFunctionEngineer& registry) {
     registry.setDialog<RolloverDialog>(kRolloverDialog, rolloverDialog);
     registry.setDialog<RolloverInLayerDialog>(kRolloverInLayerDialog, rolloverInLayerDialog);
     registry.setFunction<ImageMapFunction>(kImageMapFunction, imageMapFunction);
+    registerLinkEntryPoints(registry);
 }
 
 }  // namespace host

@@ -25,6 +25,8 @@ void HostOptionEngineer::setText(std::string_view key, std::wstring_view value) 
 
 bool HostAppEngineer::isRestrictedStyleMode() const { return settings_->optionFlag("app.restricted-style", false); }
 
+bool HostAppEngineer::isSiteMode() const { return settings_->optionFlag("app.site-mode", false); }
+
 HostServices::HostServices(const HostSettings& settings)
     : settings_(settings), options_(&settings_), app_(&settings_) {
     registerHostEntryPoints(registry_);

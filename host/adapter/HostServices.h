@@ -26,11 +26,13 @@ private:
     HostSettings* settings_;
 };
 
-/// CZelAppEngineer: the restricted style mode is the option "app.restricted-style".
+/// CZelAppEngineer: the restricted style mode is the option
+/// "app.restricted-style", the site mode the option "app.site-mode".
 class HostAppEngineer : public CZelAppEngineer {
 public:
     explicit HostAppEngineer(const HostSettings* settings) : settings_(settings) {}
     bool isRestrictedStyleMode() const override;
+    bool isSiteMode() const override;
 
 private:
     const HostSettings* settings_;
@@ -55,5 +57,7 @@ private:
 
 /// Registers the host's numbered dialogs and functions.
 void registerHostEntryPoints(CZelDllFunctionEngineer& registry);
+/// Registers those of the link pages (host/links).
+void registerLinkEntryPoints(CZelDllFunctionEngineer& registry);
 
 }  // namespace host

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+class Document;
+
 namespace host {
 
 struct DocumentChange {
@@ -26,6 +28,12 @@ struct DocumentChange {
     bool hadOld = true;     ///< false when the attribute was absent
     bool nameOnly = false;  ///< the new attribute is a name alone
 };
+
+/// The changes recorded in a document of this model, oldest first; empty
+/// for any other document.
+const std::vector<DocumentChange>& documentChanges(const Document& doc);
+/// Forgets the recorded changes (the host saved or started a new edit).
+void clearDocumentChanges(Document& doc);
 
 /// The entry as one line ("set HREF on body a:nth(2): \"x\" -> \"y\"").
 std::wstring describe(const DocumentChange& c);

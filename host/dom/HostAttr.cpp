@@ -8,11 +8,11 @@ namespace host {
 std::string_view HostAttr::bytes() const {
     if (edited)
         return own;
-    return owner->doc->store(owner->has(kFromExtra)).substr(off, len);
+    return owner->doc()->store(owner->has(kFromExtra)).substr(off, len);
 }
 
-std::wstring HostAttr::getName() const { return owner->doc->decode(nameBytes()); }
+std::wstring HostAttr::getName() const { return owner->doc()->decode(nameBytes()); }
 
-std::wstring HostAttr::getValue() const { return owner->doc->decode(valueBytes()); }
+std::wstring HostAttr::getValue() const { return owner->doc()->decode(valueBytes()); }
 
 }  // namespace host

@@ -99,7 +99,7 @@ std::string_view LeafBase<Iface>::dataBytes() const {
 
 template <class Iface>
 std::wstring LeafBase<Iface>::getData() const {
-    return this->doc->decode(dataBytes());
+    return this->doc()->decode(dataBytes());
 }
 
 template <class Iface>
@@ -111,7 +111,7 @@ void LeafBase<Iface>::replaceData(std::string_view data) {
     std::string bytes(s.size() >= openLen ? s.substr(0, openLen) : leafOpen(syn));
     bytes += data;
     bytes += leafClose(syn);
-    this->off = this->doc->appendExtra(bytes);
+    this->off = this->doc()->appendExtra(bytes);
     this->len = static_cast<uint32_t>(bytes.size());
     this->set(kFromExtra);
     this->set(kUnterminated, false);
@@ -123,10 +123,10 @@ template <class Iface>
 void LeafBase<Iface>::setData(const std::wstring& data) {
     auto syn = static_cast<LeafSyntax>(this->syntax);
     auto how = syn == kRawContent ? Encoding::Unmappable::JavaEscape : Encoding::Unmappable::CharRef;
-    std::string bytes = safeLeafData(syn, this->doc->encode(data, how));
+    std::string bytes = safeLeafData(syn, this->doc()->encode(data, how));
     if (bytes == dataBytes() && !this->has(kUnterminated))
         return;
-    this->doc->record({DocumentChange::SetData, describeNode(this), L"data", getData(), data});
+    this->doc()->record({DocumentChange::SetData, describeNode(this), L"data", getData(), data});
     replaceData(bytes);
 }
 
@@ -137,7 +137,7 @@ template class LeafBase<ProcessingInstruction>;
 template class LeafBase<DocumentType>;
 
 HostText::HostText(HostDocument* d) {
-    doc = d;
+    (void)d;
     type = Node::TEXT_NODE;
     syntax = kPlainText;
 }
@@ -162,21 +162,21 @@ std::string textSource(const HostDocument& doc, const NodeCore* where, const std
 }
 
 void HostText::parse(const std::wstring& text) {
-    std::string bytes = textSource(*doc, this, text);
+    std::string bytes = textSource(*doc(), this, text);
     if (bytes == dataBytes())
         return;
-    doc->record({DocumentChange::SetData, describeNode(this), L"text", getText(), text});
+    doc()->record({DocumentChange::SetData, describeNode(this), L"text", getText(), text});
     replaceData(bytes);
 }
 
 HostCData::HostCData(HostDocument* d, LeafSyntax s) {
-    doc = d;
+    (void)d;
     type = Node::CDATA_SECTION_NODE;
     syntax = s;
 }
 
 HostComment::HostComment(HostDocument* d, LeafSyntax s) {
-    doc = d;
+    (void)d;
     type = Node::COMMENT_NODE;
     syntax = s;
 }
@@ -185,17 +185,17 @@ void HostComment::setJSPFormat(bool jsp) {
     if (jsp == isJSPFormat())
         return;
     std::wstring data = getData();
-    doc->record({DocumentChange::SetFormat, describeNode(this), L"comment format", jsp ? L"HTML" : L"JSP",
+    doc()->record({DocumentChange::SetFormat, describeNode(this), L"comment format", jsp ? L"HTML" : L"JSP",
                  jsp ? L"JSP" : L"HTML"});
-    bool recording = doc->isRecordEnabled();
+    bool recording = doc()->isRecordEnabled();
     syntax = jsp ? kJspComment : kHtmlComment;
     // Rebuilt with the new delimiters; the data made safe for them.
     set(kGenerated, false);
-    std::string bytes = safeLeafData(static_cast<LeafSyntax>(syntax), doc->encode(data));
+    std::string bytes = safeLeafData(static_cast<LeafSyntax>(syntax), doc()->encode(data));
     std::string full(leafOpen(static_cast<LeafSyntax>(syntax)));
     full += bytes;
     full += leafClose(static_cast<LeafSyntax>(syntax));
-    off = doc->appendExtra(full);
+    off = doc()->appendExtra(full);
     len = static_cast<uint32_t>(full.size());
     set(kFromExtra);
     set(kUnterminated, false);
@@ -204,7 +204,7 @@ void HostComment::setJSPFormat(bool jsp) {
 }
 
 HostPI::HostPI(HostDocument* d, LeafSyntax s) {
-    doc = d;
+    (void)d;
     type = Node::PROCESSING_INSTRUCTION_NODE;
     syntax = s;
 }
@@ -218,7 +218,7 @@ std::wstring HostPI::getTarget() const {
 }
 
 HostDoctype::HostDoctype(HostDocument* d) {
-    doc = d;
+    (void)d;
     type = Node::DOCUMENT_TYPE_NODE;
     syntax = kDoctypeDecl;
 }

@@ -1,6 +1,9 @@
 #include "host/dom/HostDocument.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <new>
+#include <type_traits>
 
 #include "host/dom/ElementTable.h"
 #include "host/dom/Entities.h"
@@ -14,20 +17,19 @@ namespace K = ElementKind;
 
 HostDocument* hostDocument(Node* n) {
     NodeCore* c = core(n);
-    return c ? c->doc : nullptr;
+    return c ? c->doc() : nullptr;
 }
 
 HostDocument::HostDocument(PageMode mode, std::string bytes)
     : mode_(mode), original_(std::move(bytes)), encoding_(Encoding::utf8()) {
-    doc = this;
     type = Node::DOCUMENT_NODE;
     wellFormed_ = mode == PageMode::Xhtml;
 }
 
 HostDocument::~HostDocument() {
     // Iteratively: a page may nest elements deeper than the stack allows.
-    while (first)
-        destroy(first);
+    while (first())
+        destroy(first());
     std::vector<NodeCore*> loose(detached_.begin(), detached_.end());
     detached_.clear();
     for (NodeCore* n : loose)
@@ -42,57 +44,134 @@ uint32_t HostDocument::appendExtra(std::string_view bytes) {
 
 // ---- node factory -----------------------------------------------------------
 
-HostElement* HostDocument::newElement(int kind, ElementSyntax syntax) { return new HostElement(this, kind, syntax); }
-HostText* HostDocument::newText() { return new HostText(this); }
-HostCData* HostDocument::newCData(LeafSyntax s) { return new HostCData(this, s); }
-HostComment* HostDocument::newComment(LeafSyntax s) { return new HostComment(this, s); }
-HostPI* HostDocument::newPI(LeafSyntax s) { return new HostPI(this, s); }
-HostDoctype* HostDocument::newDoctype() { return new HostDoctype(this); }
+HostDocument::NodeArena::~NodeArena() {
+    for (char* c : chunks_)
+        std::free(c);
+}
+
+void* HostDocument::NodeArena::allocate(std::size_t size) {
+    size = (size + 7) & ~std::size_t(7);
+    for (auto& [s, head] : free_)
+        if (s == size && head) {
+            Slot* slot = head;
+            head = slot->next;
+            return slot;
+        }
+    if (!cursor_ || static_cast<std::size_t>(limit_ - cursor_) < size) {
+        if (chunks_.size() >= (std::size_t(1) << (32 - kNodeChunkShift)))
+            throw std::bad_alloc();  // link numbers exhausted (32 GB of nodes)
+        auto* chunk = static_cast<char*>(std::aligned_alloc(kNodeChunkSize, kNodeChunkSize));
+        if (!chunk)
+            throw std::bad_alloc();
+        auto* header = reinterpret_cast<NodeChunkHeader*>(chunk);
+        header->doc = owner_;
+        header->number = static_cast<uint32_t>(chunks_.size());
+        chunks_.push_back(chunk);
+        cursor_ = chunk + ((sizeof(NodeChunkHeader) + 7) & ~std::size_t(7));
+        limit_ = static_cast<char*>(chunk) + kNodeChunkSize;
+    }
+    void* p = cursor_;
+    cursor_ += size;
+    return p;
+}
+
+void HostDocument::NodeArena::release(void* p, std::size_t size) {
+    size = (size + 7) & ~std::size_t(7);
+    auto* slot = static_cast<Slot*>(p);
+    for (auto& [s, head] : free_)
+        if (s == size) {
+            slot->next = head;
+            head = slot;
+            return;
+        }
+    slot->next = nullptr;
+    free_.emplace_back(size, slot);
+}
+
+HostElement* HostDocument::newElement(int kind, ElementSyntax syntax) { return make<HostElement>(this, kind, syntax); }
+HostText* HostDocument::newText() { return make<HostText>(this); }
+HostCData* HostDocument::newCData(LeafSyntax s) { return make<HostCData>(this, s); }
+HostComment* HostDocument::newComment(LeafSyntax s) { return make<HostComment>(this, s); }
+HostPI* HostDocument::newPI(LeafSyntax s) { return make<HostPI>(this, s); }
+HostDoctype* HostDocument::newDoctype() { return make<HostDoctype>(this); }
+
+void HostDocument::freeNode(NodeCore* n) {
+    auto drop = [&](auto* node) {
+        using T = std::remove_pointer_t<decltype(node)>;
+        node->~T();
+        arena_.release(node, sizeof(T));
+    };
+    switch (n->type) {
+    case Node::ELEMENT_NODE:
+        return drop(static_cast<HostElement*>(n));
+    case Node::TEXT_NODE:
+        return drop(static_cast<HostText*>(n));
+    case Node::CDATA_SECTION_NODE:
+        return drop(static_cast<HostCData*>(n));
+    case Node::COMMENT_NODE:
+        return drop(static_cast<HostComment*>(n));
+    case Node::PROCESSING_INSTRUCTION_NODE:
+        return drop(static_cast<HostPI*>(n));
+    case Node::DOCUMENT_TYPE_NODE:
+        return drop(static_cast<HostDoctype*>(n));
+    default:
+        return;
+    }
+}
+
+ElementState& HostDocument::stateOf(const HostElement* el) {
+    auto& slot = states_[el];
+    if (!slot)
+        slot = std::make_unique<ElementState>();
+    return *slot;
+}
 
 namespace {
 
 void linkRaw(NodeCore* parent, NodeCore* c, NodeCore* before) {
-    c->parent = parent;
+    c->setParent(parent);
     if (!before) {
         NodeCore* last = parent->lastChild();
         if (!last) {
-            parent->first = c;
-            c->prev = c;
+            parent->setFirst(c);
+            c->setPrev(c);
         } else {
-            last->next = c;
-            c->prev = last;
-            parent->first->prev = c;
+            last->setNext(c);
+            c->setPrev(last);
+            parent->first()->setPrev(c);
         }
-        c->next = nullptr;
+        c->setNext(nullptr);
         return;
     }
-    c->next = before;
-    c->prev = before->prev;
-    if (parent->first == before)
-        parent->first = c;
+    c->setNext(before);
+    c->setPrev(before->prev());
+    if (parent->first() == before)
+        parent->setFirst(c);
     else
-        before->prev->next = c;
-    before->prev = c;
+        before->prev()->setNext(c);
+    before->setPrev(c);
 }
 
 void unlinkRaw(NodeCore* c) {
-    NodeCore* p = c->parent;
-    if (p->first == c) {
-        p->first = c->next;
-        if (c->next)
-            c->next->prev = c->prev;
+    NodeCore* p = c->parent();
+    if (p->first() == c) {
+        p->setFirst(c->next());
+        if (c->next())
+            c->next()->setPrev(c->prev());
     } else {
-        c->prev->next = c->next;
-        if (c->next)
-            c->next->prev = c->prev;
+        c->prev()->setNext(c->next());
+        if (c->next())
+            c->next()->setPrev(c->prev());
         else
-            p->first->prev = c->prev;
+            p->first()->setPrev(c->prev());
     }
-    c->parent = c->next = c->prev = nullptr;
+    c->setParent(nullptr);
+    c->setNext(nullptr);
+    c->setPrev(nullptr);
 }
 
 bool within(const NodeCore* n, const NodeCore* root) {
-    for (; n; n = n->parent)
+    for (; n; n = n->parent())
         if (n == root)
             return true;
     return false;
@@ -107,32 +186,32 @@ void HostDocument::appendParsed(NodeCore* parent, NodeCore* child) {
 
 void HostDocument::moveParsed(NodeCore* child, NodeCore* parent, NodeCore* before) {
     ++generation_;
-    if (child->parent)
+    if (child->parent())
         unlinkRaw(child);
     linkRaw(parent, child, before);
 }
 
 void HostDocument::destroy(NodeCore* root) {
-    if (root->parent)
+    if (root->parent())
         unlinkRaw(root);
     detached_.erase(root);
     NodeCore* n = root;
     for (;;) {
-        while (n->first)
-            n = n->first;
+        while (n->first())
+            n = n->first();
         if (cursorNode_ == n->node())
             cursorNode_ = nullptr;
         if (n == root) {
             if (n != this)
-                delete n->node();
+                freeNode(n);
             return;
         }
-        NodeCore* p = n->parent;
-        p->first = n->next;
-        if (p->first)
-            p->first->prev = n->prev;
-        delete n->node();
-        n = p->first ? p->first : p;
+        NodeCore* p = n->parent();
+        p->setFirst(n->next());
+        if (p->first())
+            p->first()->setPrev(n->prev());
+        freeNode(n);
+        n = p->first() ? p->first() : p;
     }
 }
 
@@ -140,7 +219,7 @@ void HostDocument::destroy(NodeCore* root) {
 
 Node* HostDocument::link(NodeCore* parent, Node* child, NodeCore* before) {
     NodeCore* c = core(child);
-    if (!c || c->doc != this || c == this || c == parent)
+    if (!c || c->doc() != this || c == this || c == parent)
         return nullptr;
     if (parent->type != Node::ELEMENT_NODE && parent->type != Node::DOCUMENT_NODE)
         return nullptr;
@@ -148,15 +227,14 @@ Node* HostDocument::link(NodeCore* parent, Node* child, NodeCore* before) {
         return child;
     if (within(parent, c))
         return nullptr;  // would become its own ancestor
-    if (before && before->parent != parent)
+    if (before && before->parent() != parent)
         return nullptr;
-    if (c->parent) {
+    if (c->parent()) {
         dropPrologue(c);
         unlinkRaw(c);
     } else {
         detached_.erase(c);
     }
-    c->set(kDetached, false);
     linkRaw(parent, c, before);
     ++generation_;
     parent->set(kModifiedFlag);
@@ -166,7 +244,7 @@ Node* HostDocument::link(NodeCore* parent, Node* child, NodeCore* before) {
 
 Node* HostDocument::unlink(NodeCore* parent, Node* child) {
     NodeCore* c = core(child);
-    if (!c || c->parent != parent)
+    if (!c || c->parent() != parent)
         return nullptr;
     record({DocumentChange::RemoveNode, describeNode(c), {}, describeNode(parent), {}});
     dropPrologue(c);
@@ -199,10 +277,10 @@ void HostDocument::keepDetached(NodeCore* n) {
 
 void HostDocument::deleteNodes(Node* node) {
     NodeCore* c = core(node);
-    if (!c || c->doc != this || c == this)
+    if (!c || c->doc() != this || c == this)
         return;
-    if (c->parent)
-        unlink(c->parent, node);
+    if (c->parent())
+        unlink(c->parent(), node);
     destroy(c);
     ++generation_;
 }
@@ -239,11 +317,28 @@ Text* HostDocument::createTextNode(const std::wstring& text) {
     return t;
 }
 
+// A typed fragment such as "<a href=x>" leaves its element open at the end of
+// the text. Once the element is placed in the page and given content, writing
+// it without an end tag would swallow what follows it on the next load, so
+// the elements left open at the end (the last node and its last children,
+// down to one that is closed) get an end tag written from their name.
+// Elements closed by a later tag of the fragment are written as typed.
+void HostDocument::closeOpenElements(NodeCore* last) {
+    for (NodeCore* n = last; n && n->type == Node::ELEMENT_NODE; n = n->lastChild()) {
+        auto* el = static_cast<HostElement*>(n);
+        if (el->syntax != kTagSyntax || el->endLen != 0 || el->has(kSelfClosed) || el->has(kImplied))
+            return;
+        if (tagProps(el->kind()) & kVoid)
+            return;
+        el->set(kEndGenerated);
+    }
+}
+
 Node* HostDocument::createNodes(const wchar_t* source, int length, Node* parent, bool asFragment) {
     if (!source || length <= 0)
         return nullptr;
     NodeCore* p = parent ? core(parent) : this;
-    if (!p || p->doc != this || (p->type != Node::ELEMENT_NODE && p->type != Node::DOCUMENT_NODE))
+    if (!p || p->doc() != this || (p->type != Node::ELEMENT_NODE && p->type != Node::DOCUMENT_NODE))
         return nullptr;
     std::string bytes = encode(std::wstring_view(source, static_cast<std::size_t>(length)));
     uint32_t begin = appendExtra(bytes);
@@ -253,7 +348,8 @@ Node* HostDocument::createNodes(const wchar_t* source, int length, Node* parent,
         return nullptr;
     ++generation_;
     p->set(kModifiedFlag);
-    for (NodeCore* n = before ? before->next : p->first; n; n = n->next) {
+    closeOpenElements(p->lastChild());
+    for (NodeCore* n = before ? before->next() : p->first(); n; n = n->next()) {
         n->set(kCreatedFlag);
         record({DocumentChange::InsertNode, describeNode(n), {}, {}, describeNode(p)});
     }
@@ -267,7 +363,7 @@ Element* HostDocument::findStructural(int kind) const {
     if (cacheGeneration_[slot] == generation_ + 1)
         return cache_[slot];
     Element* found = nullptr;
-    for (const NodeCore* n = first; n; n = n->nextInTree(this)) {
+    for (const NodeCore* n = first(); n; n = n->nextInTree(this)) {
         if (n->type != Node::ELEMENT_NODE)
             continue;
         auto* el = static_cast<const HostElement*>(n);
@@ -276,7 +372,7 @@ Element* HostDocument::findStructural(int kind) const {
         if (kind == K::BODY) {
             // A BODY inside NOFRAMES is not the page's body.
             bool inNoFrames = false;
-            for (const NodeCore* p = n->parent; p && p->type == Node::ELEMENT_NODE; p = p->parent)
+            for (const NodeCore* p = n->parent(); p && p->type == Node::ELEMENT_NODE; p = p->parent())
                 inNoFrames = inNoFrames || static_cast<const HostElement*>(p)->kind() == K::NOFRAMES;
             if (inNoFrames)
                 continue;
@@ -294,7 +390,7 @@ Element* HostDocument::getHEADElement() const { return findStructural(K::HEAD); 
 Element* HostDocument::getBODYElement() const { return findStructural(K::BODY); }
 
 DocumentType* HostDocument::getDoctype() const {
-    for (const NodeCore* n = first; n; n = n->next)
+    for (const NodeCore* n = first(); n; n = n->next())
         if (n->type == Node::DOCUMENT_TYPE_NODE)
             return static_cast<HostDoctype*>(const_cast<NodeCore*>(n));
     return nullptr;
@@ -302,7 +398,7 @@ DocumentType* HostDocument::getDoctype() const {
 
 void HostDocument::setSourceCursor(Node* node, int offset) {
     NodeCore* c = core(node);
-    if (node && (!c || c->doc != this))
+    if (node && (!c || c->doc() != this))
         return;
     cursorNode_ = node;
     cursorOffset_ = offset;
@@ -335,7 +431,8 @@ bool HostDocument::mustAvoid(char what, const NodeCore* where) const {
     // Nodes not from the page may go anywhere: avoid it everywhere.
     if (!where || where->has(kFromExtra) || where->has(kGenerated) || where->has(kImplied))
         return true;
-    return where->off >= d;
+    // Text is written anywhere in the node's source: up to its end.
+    return static_cast<uint64_t>(where->off) + where->len > d;
 }
 
 // ---- tag libraries, record ----------------------------------------------------
@@ -359,8 +456,19 @@ void HostDocument::record(DocumentChange c) {
         changes_.push_back(std::move(c));
 }
 
+const std::vector<DocumentChange>& documentChanges(const Document& doc) {
+    static const std::vector<DocumentChange> none;
+    auto* d = dynamic_cast<const HostDocument*>(&doc);
+    return d ? d->changes() : none;
+}
+
+void clearDocumentChanges(Document& doc) {
+    if (auto* d = dynamic_cast<HostDocument*>(&doc))
+        d->clearChanges();
+}
+
 void HostDocument::clearUpdateFlags() {
-    for (NodeCore* n = first; n; n = n->nextInTree(this))
+    for (NodeCore* n = first(); n; n = n->nextInTree(this))
         n->set(kCreatedFlag | kModifiedFlag, false);
     for (NodeCore* root : detached_)
         for (NodeCore* n = root; n; n = n->nextInTree(root))

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -99,14 +100,22 @@ public:
     void record(DocumentChange c);
     const std::vector<DocumentChange>& changes() const { return changes_; }
     void clearChanges() { changes_.clear(); }
-    /// Marks a node modified in this editing operation.
-    void touch(NodeCore* n) { n->set(kModifiedFlag); }
     /// Ends an editing operation: clears every node's update flags.
     void clearUpdateFlags();
 
     /// The element the source cursor was put on, and the offset.
     Node* cursorNode() const { return cursorNode_; }
     int cursorOffset() const { return cursorOffset_; }
+
+    /// The node a link number names (see NodeChunkHeader).
+    NodeCore* nodeAt(uint32_t number) const {
+        return reinterpret_cast<NodeCore*>(arena_.chunk(number >> kNodeChunkShift) +
+                                           ((number & ((1u << kNodeChunkShift) - 1)) << 3));
+    }
+
+    /// The ElementState of an element (made when missing), and its removal.
+    ElementState& stateOf(const HostElement* el);
+    void dropState(const HostElement* el) { states_.erase(el); }
 
     /// Frees a subtree, unlinking it first (no record).
     void destroy(NodeCore* root);
@@ -119,14 +128,52 @@ public:
     void setDangling(char what, uint32_t offset);
     /// Whether text written for the node must avoid the character.
     bool mustAvoid(char what, const NodeCore* where) const;
-
     /// Bumped by every change of the tree's shape.
     uint64_t generation() const { return generation_; }
 
+    /// Some markup of the page never ends (a tag running to the end of the
+    /// page, kept as text) or was left open: an edit after it can change how
+    /// it reads, as it would in a browser.
+    void noteOpenMarkup() { openMarkup_ = true; }
+    bool hasOpenMarkup() const {
+        return openMarkup_ || dangling_[0] != UINT32_MAX || dangling_[1] != UINT32_MAX || dangling_[2] != UINT32_MAX;
+    }
+
 private:
+    /// Gives the elements a typed fragment left open at its end an end tag.
+    static void closeOpenElements(NodeCore* last);
+
+    /// Memory of the nodes: aligned chunks that start with a NodeChunkHeader,
+    /// and a free list per node size.
+    class NodeArena {
+    public:
+        explicit NodeArena(HostDocument* owner) : owner_(owner) {}
+        ~NodeArena();
+        void* allocate(std::size_t size);
+        void release(void* p, std::size_t size);
+        char* chunk(uint32_t number) const { return chunks_[number]; }
+
+    private:
+        struct Slot {
+            Slot* next;
+        };
+        HostDocument* owner_;
+        std::vector<char*> chunks_{nullptr};  // numbered from 1: 0 is no node
+        char* cursor_ = nullptr;
+        char* limit_ = nullptr;
+        std::vector<std::pair<std::size_t, Slot*>> free_;
+    };
+    template <class T, class... Args>
+    T* make(Args&&... args) {
+        return new (arena_.allocate(sizeof(T))) T(std::forward<Args>(args)...);
+    }
+    void freeNode(NodeCore* n);
+
     Element* findStructural(int kind) const;
     void dropPrologue(NodeCore* c);
 
+    NodeArena arena_{this};
+    std::unordered_map<const HostElement*, std::unique_ptr<ElementState>> states_;
     PageMode mode_;
     std::string original_;
     std::string extra_;
@@ -142,6 +189,7 @@ private:
     int cursorOffset_ = 0;
     uint64_t generation_ = 0;
     uint32_t dangling_[3] = {UINT32_MAX, UINT32_MAX, UINT32_MAX};  // '"', '\'', '%'
+    bool openMarkup_ = false;
     mutable Element* cache_[3] = {nullptr, nullptr, nullptr};
     mutable uint64_t cacheGeneration_[3] = {0, 0, 0};
 };

@@ -94,19 +94,23 @@ private:
 
 }  // namespace
 
-HostElement::HostElement(HostDocument* d, int kind, ElementSyntax s) : kind_(kind) {
-    doc = d;
+HostElement::HostElement(HostDocument*, int kind, ElementSyntax s) {
+    elementKind = static_cast<uint16_t>(kind);
     type = Node::ELEMENT_NODE;
     syntax = s;
 }
 
-HostElement::~HostElement() = default;
+HostElement::~HostElement() {
+    if (has(kStateKept))
+        doc()->dropState(this);
+}
 
 ElementState& HostElement::state() const {
-    if (!state_)
-        state_ = std::make_unique<ElementState>();
-    return *state_;
+    const_cast<HostElement*>(this)->set(kStateKept);
+    return doc()->stateOf(this);
 }
+
+const ElementState* HostElement::findState() const { return has(kStateKept) ? &doc()->stateOf(this) : nullptr; }
 
 HostElement* HostElement::generate(HostDocument* d, int kind, const std::string& name) {
     ElementSyntax syntax = kTagSyntax;
@@ -197,9 +201,9 @@ std::string HostElement::nameBytes() const {
     if (has(kGenerated))
         return state().name;
     if (has(kImplied)) {
-        const TagInfo* t = findKind(kind_);
+        const TagInfo* t = findKind(elementKind);
         std::string n = t ? t->name : "";
-        return doc->upperCaseStyle() && doc->mode() == PageMode::Html ? uppered(n) : n;
+        return doc()->upperCaseStyle() && doc()->mode() == PageMode::Html ? uppered(n) : n;
     }
     std::string_view s = slice();
     std::size_t p;
@@ -237,7 +241,7 @@ std::wstring HostElement::getTagName() const {
     switch (syntax) {
     case kDirectiveSyntax: {
         std::string n = nameBytes();
-        return n.empty() ? L"jsp:directive" : L"jsp:directive." + doc->decode(n);
+        return n.empty() ? L"jsp:directive" : L"jsp:directive." + doc()->decode(n);
     }
     case kScriptletSyntax:
         return L"jsp:scriptlet";
@@ -246,9 +250,9 @@ std::wstring HostElement::getTagName() const {
     case kDeclarationSyntax:
         return L"jsp:declaration";
     case kSsiSyntax:
-        return L"#" + doc->decode(nameBytes());
+        return L"#" + doc()->decode(nameBytes());
     default:
-        return doc->decode(nameBytes());
+        return doc()->decode(nameBytes());
     }
 }
 
@@ -257,7 +261,7 @@ std::wstring HostElement::getTagName() const {
 bool HostElement::jspQuoting() const {
     if (syntax == kDirectiveSyntax)
         return true;
-    return syntax == kTagSyntax && ((tagProps(kind_) & kJsp) != 0 || isCustomKind(kind_));
+    return syntax == kTagSyntax && ((tagProps(elementKind) & kJsp) != 0 || isCustomKind(elementKind));
 }
 
 void HostElement::parsePieces() const {
@@ -270,7 +274,7 @@ void HostElement::parsePieces() const {
         st.headLen = st.tailAt = static_cast<uint32_t>(s.size());
         return;
     }
-    const char* base = doc->store(has(kFromExtra)).data();
+    const char* base = doc()->store(has(kFromExtra)).data();
     const char* b = base + off;
     const char* e = b + len;
     const char* after = b;
@@ -295,7 +299,7 @@ void HostElement::parsePieces() const {
         break;
     }
     st.headLen = static_cast<uint32_t>(after - b);
-    MarkupScanner scan(b, e, doc, doc->mode() != PageMode::Xml);
+    MarkupScanner scan(b, e, doc(), doc()->mode() != PageMode::Xml);
     std::vector<ScanPiece> found;
     TagEnd t = scan.scanTag(after, static_cast<ElementSyntax>(syntax), jspQuoting(), &found);
     if (!t.end) {
@@ -324,7 +328,7 @@ void HostElement::parsePieces() const {
 
 const std::vector<std::unique_ptr<HostAttr>>& HostElement::pieces() const {
     parsePieces();
-    return state_->pieces;
+    return state().pieces;
 }
 
 HostAttr* HostElement::findAttr(std::string_view name) const {
@@ -340,7 +344,7 @@ std::wstring HostElement::getAttribute(const std::wstring& name) const {
 }
 
 Attr* HostElement::getAttributeNode(const std::wstring& name) const {
-    std::string n = doc->encode(name, Encoding::Unmappable::Question);
+    std::string n = doc()->encode(name, Encoding::Unmappable::Question);
     if (sameName(n, kMarkName))
         return nullptr;
     return findAttr(n);
@@ -355,11 +359,11 @@ std::vector<Attr*> HostElement::getAttrNodes() const {
 }
 
 std::string HostElement::spellNewName(std::string_view name) const {
-    if (doc->mode() == PageMode::Xml || syntax == kSsiSyntax)
+    if (doc()->mode() == PageMode::Xml || syntax == kSsiSyntax)
         return syntax == kSsiSyntax ? lowered(name) : std::string(name);
-    unsigned props = tagProps(kind_);
+    unsigned props = tagProps(elementKind);
     if (syntax == kDirectiveSyntax || (props & kJsp)) {
-        if (kind_ >= K::DYN_TEXT && kind_ <= K::DYN_PROPERTY)
+        if (elementKind >= K::DYN_TEXT && elementKind <= K::DYN_PROPERTY)
             return std::string(name);
         std::string low = lowered(name);
         for (const auto& [from, to] : kJspSpelling)
@@ -367,12 +371,12 @@ std::string HostElement::spellNewName(std::string_view name) const {
                 return to;
         return low;
     }
-    if (isCustomKind(kind_) || kind_ == K::UNKNOWN || kind_ == K::JSP_OTHER_ACTION)
+    if (isCustomKind(elementKind) || elementKind == K::UNKNOWN || elementKind == K::JSP_OTHER_ACTION)
         return std::string(name);
-    if (doc->mode() == PageMode::Xhtml)
+    if (doc()->mode() == PageMode::Xhtml)
         return lowered(name);
     // HTML: the case of the tag as written; with no clue, the page's.
-    bool upper = doc->upperCaseStyle();
+    bool upper = doc()->upperCaseStyle();
     if (!has(kImplied) && !has(kGenerated)) {
         std::string n = nameBytes();
         bool u = false, l = false;
@@ -414,13 +418,18 @@ std::string HostElement::closerForProbe() const {
 }
 
 bool HostElement::readsBack(const std::string& written, const std::string& value) const {
+    // What follows the tag in the page must not change where it ends: a
+    // "<%" or tag the value leaves open would reach into it. The probe is
+    // followed by everything that could close such a thing.
     std::string probe = " a=" + written + closerForProbe();
-    MarkupScanner scan(probe.data(), probe.data() + probe.size(), doc, doc->mode() != PageMode::Xml);
+    std::size_t expectedEnd = probe.size();
+    probe += "%>\"'/>-->%>]]>?>";
+    MarkupScanner scan(probe.data(), probe.data() + probe.size(), doc(), doc()->mode() != PageMode::Xml);
     std::vector<ScanPiece> found;
     auto probeSyntax = static_cast<ElementSyntax>(isScript(syntax) ? static_cast<uint8_t>(kTagSyntax) : syntax);
     TagEnd t = scan.scanTag(probe.data(), probeSyntax,
                             jspQuoting(), &found);
-    return t.end == probe.data() + probe.size() && found.size() == 1 && !found[0].raw && found[0].hasValue &&
+    return t.end == probe.data() + expectedEnd && found.size() == 1 && !found[0].raw && found[0].hasValue &&
            std::string_view(found[0].valueBegin, static_cast<std::size_t>(found[0].valueEnd - found[0].valueBegin)) ==
                value;
 }
@@ -429,12 +438,32 @@ std::string HostElement::quoteValue(const std::string& raw, char preferred, bool
     bool jsp = jspQuoting();
     // After broken markup left open earlier in the page, a quote or "%>"
     // written here would close it on the next load.
-    bool avoidDouble = doc->mustAvoid('"', this), avoidSingle = doc->mustAvoid('\'', this);
-    std::string value = raw;
-    if (doc->mustAvoid('%', this))
-        for (std::size_t i = 0; (i = value.find("%>", i)) != std::string::npos; i += 3)
-            value.replace(i, 2, jsp ? "%\\>" : "%&gt;");
-    if (mayStayUnquoted && !value.empty() && doc->mode() == PageMode::Html) {
+    bool avoidDouble = doc()->mustAvoid('"', this), avoidSingle = doc()->mustAvoid('\'', this);
+    // JSP code in a value is kept ("<%= bean.getX() %>"), but a "%>" that
+    // closes no "<%" of the value, or a "<%" it leaves open, would end or
+    // start JSP code around it: written as JSP or HTML escapes.
+    std::string value;
+    bool anyOpenJsp = doc()->mustAvoid('%', this);
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        if (raw.compare(i, 2, "<%") == 0) {
+            std::size_t close = raw.find("%>", i + 2);
+            if (close != std::string::npos && !anyOpenJsp) {
+                value.append(raw, i, close + 2 - i);
+                i = close + 1;
+                continue;
+            }
+            value += jsp ? "<\\%" : "&lt;%";
+            ++i;
+            continue;
+        }
+        if (raw.compare(i, 2, "%>") == 0) {
+            value += jsp ? "%\\>" : "%&gt;";
+            ++i;
+            continue;
+        }
+        value.push_back(raw[i]);
+    }
+    if (mayStayUnquoted && !value.empty() && doc()->mode() == PageMode::Html) {
         bool plain = true;
         for (char c : value)
             plain = plain && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
@@ -501,7 +530,7 @@ std::string HostElement::quoteValue(const std::string& raw, char preferred, bool
     return q + esc + q;
 }
 
-void HostElement::writeAttr(HostAttr* a, const std::string& name, const std::string* value) {
+HostAttr* HostElement::writeAttr(HostAttr* a, const std::string& name, const std::string* value) {
     // Rewrites one piece (or adds one at the end), keeping the white space
     // before it and the name as written.
     std::string piece;
@@ -531,7 +560,18 @@ void HostElement::writeAttr(HostAttr* a, const std::string& name, const std::str
         auto fresh = std::make_unique<HostAttr>();
         fresh->owner = this;
         target = fresh.get();
-        state().pieces.push_back(std::move(fresh));
+        // A value whose quote never closes runs to the end of the tag: a new
+        // attribute goes before it, or it would become part of that value.
+        auto& ps = state().pieces;
+        auto at = ps.end();
+        for (auto it = ps.begin(); it != ps.end(); ++it) {
+            const HostAttr& p = **it;
+            if (!p.raw && p.quote && p.valueAt + p.valueLen >= p.bytes().size()) {
+                at = it;
+                break;
+            }
+        }
+        ps.insert(at, std::move(fresh));
     }
     target->edited = true;
     target->own = std::move(piece);
@@ -548,28 +588,33 @@ void HostElement::writeAttr(HostAttr* a, const std::string& name, const std::str
     }
     set(kStartEdited);
     set(kModifiedFlag);
+    return target;
 }
 
 void HostElement::setAttribute(const std::wstring& name, const std::wstring& value) {
-    if (!validName(name) || isScript(syntax) || has(kImplied))
+    if (!validName(name) || isScript(syntax))
         return;
-    std::string n = doc->encode(name, Encoding::Unmappable::Question);
+    // An implied tag has nowhere to hold an attribute: it is written out first.
+    specifyTag();
+    std::string n = doc()->encode(name, Encoding::Unmappable::Question);
     if (sameName(n, kMarkName))
         return;
-    std::string v = doc->encode(value);
+    std::string v = doc()->encode(value);
     HostAttr* a = findAttr(n);
     if (a && a->hasValue_ && a->valueBytes() == v)
         return;
     DocumentChange c{DocumentChange::SetAttribute, describeNode(this), name, a ? a->getValue() : L"", value};
     c.hadOld = a != nullptr;
     writeAttr(a, n, &v);
-    doc->record(std::move(c));
+    doc()->record(std::move(c));
 }
 
 void HostElement::setAttributeNameOnly(const std::wstring& name) {
-    if (!validName(name) || isScript(syntax) || has(kImplied))
+    if (!validName(name) || isScript(syntax))
         return;
-    std::string n = doc->encode(name, Encoding::Unmappable::Question);
+    // An implied tag has nowhere to hold an attribute: it is written out first.
+    specifyTag();
+    std::string n = doc()->encode(name, Encoding::Unmappable::Question);
     if (sameName(n, kMarkName))
         return;
     HostAttr* a = findAttr(n);
@@ -579,17 +624,17 @@ void HostElement::setAttributeNameOnly(const std::wstring& name) {
     c.hadOld = a != nullptr;
     c.nameOnly = true;
     writeAttr(a, n, nullptr);
-    doc->record(std::move(c));
+    doc()->record(std::move(c));
 }
 
 void HostElement::removeAttribute(const std::wstring& name) {
-    std::string n = doc->encode(name, Encoding::Unmappable::Question);
+    std::string n = doc()->encode(name, Encoding::Unmappable::Question);
     if (sameName(n, kMarkName))
         return;
     HostAttr* a = findAttr(n);
     if (!a)
         return;
-    doc->record({DocumentChange::RemoveAttribute, describeNode(this), name, a->getValue(), L""});
+    doc()->record({DocumentChange::RemoveAttribute, describeNode(this), name, a->getValue(), L""});
     erasePiece(a);
 }
 
@@ -607,16 +652,16 @@ void HostElement::erasePiece(HostAttr* a) {
 bool HostElement::isDynamicElement() const { return findAttr(kMarkName) != nullptr; }
 
 void HostElement::setDynamicElement(bool dynamic) {
-    if (dynamic == isDynamicElement() || isScript(syntax) || has(kImplied))
+    if (dynamic == isDynamicElement() || isScript(syntax))
         return;
-    doc->record({DocumentChange::SetDynamic, describeNode(this), L"", dynamic ? L"false" : L"true",
+    specifyTag();
+    doc()->record({DocumentChange::SetDynamic, describeNode(this), L"", dynamic ? L"false" : L"true",
                  dynamic ? L"true" : L"false"});
     std::string n(kMarkName);
     if (dynamic) {
         std::string v = "true";
-        writeAttr(nullptr, n, &v);
         // The mark is ours: its name is written as is, whatever the tag's case.
-        HostAttr* a = state().pieces.back().get();
+        HostAttr* a = writeAttr(nullptr, n, &v);
         a->own.replace(a->nameAt, a->nameLen, n);
     } else {
         erasePiece(findAttr(n));
@@ -627,7 +672,7 @@ void HostElement::setDynamicElement(bool dynamic) {
 
 std::wstring HostElement::getText() const {
     std::wstring out;
-    for (const NodeCore* n = first; n; n = n->nextInTree(this)) {
+    for (const NodeCore* n = first(); n; n = n->nextInTree(this)) {
         if (n->type == Node::TEXT_NODE) {
             if (!n->has(kJunk))
                 out += static_cast<const HostText*>(n)->getText();
@@ -640,9 +685,9 @@ std::wstring HostElement::getText() const {
 
 std::wstring HostElement::getTextSource() const {
     std::string bytes;
-    for (const NodeCore* c = first; c; c = c->next)
+    for (const NodeCore* c = first(); c; c = c->next())
         writeNode(c, bytes);
-    return doc->decode(bytes);
+    return doc()->decode(bytes);
 }
 
 std::wstring HostElement::getStartSource() const {
@@ -650,7 +695,7 @@ std::wstring HostElement::getStartSource() const {
         return {};
     std::string bytes;
     writeStart(bytes);
-    return doc->decode(bytes);
+    return doc()->decode(bytes);
 }
 
 void HostElement::specifyTag() {
@@ -665,11 +710,11 @@ void HostElement::specifyTag() {
     if (endLen == 0)
         set(kEndGenerated);
     set(kModifiedFlag);
-    doc->record({DocumentChange::SpecifyTag, describeNode(this), L"", L"", L""});
+    doc()->record({DocumentChange::SpecifyTag, describeNode(this), L"", L"", L""});
 }
 
 bool HostElement::hasNonTextChild() const {
-    for (const NodeCore* c = first; c; c = c->next)
+    for (const NodeCore* c = first(); c; c = c->next())
         if (c->type != Node::TEXT_NODE && c->type != Node::CDATA_SECTION_NODE)
             return true;
     return false;
@@ -679,7 +724,7 @@ bool HostElement::hasUnexpectedChild() const {
     // Which children each container admits; comments and server-side
     // constructs are welcome anywhere, and so is white space.
     auto allowed = [&](int k) {
-        switch (kind_) {
+        switch (elementKind) {
         case K::SELECT:
             return k == K::OPTION || k == K::OPTGROUP;
         case K::OPTGROUP:
@@ -710,7 +755,7 @@ bool HostElement::hasUnexpectedChild() const {
             return true;
         }
     };
-    for (const NodeCore* c = first; c; c = c->next) {
+    for (const NodeCore* c = first(); c; c = c->next()) {
         if (c->type == Node::COMMENT_NODE || c->type == Node::PROCESSING_INSTRUCTION_NODE)
             continue;
         if (c->type == Node::TEXT_NODE || c->type == Node::CDATA_SECTION_NODE) {
@@ -723,9 +768,9 @@ bool HostElement::hasUnexpectedChild() const {
             continue;
         }
         auto* el = static_cast<const HostElement*>(c);
-        if (el->syntax != kTagSyntax || (tagProps(el->kind_) & kServer) || isCustomKind(el->kind_))
+        if (el->syntax != kTagSyntax || (tagProps(el->elementKind) & kServer) || isCustomKind(el->elementKind))
             continue;
-        if (!allowed(el->kind_))
+        if (!allowed(el->elementKind))
             return true;
     }
     return false;
@@ -733,16 +778,16 @@ bool HostElement::hasUnexpectedChild() const {
 
 NodeList HostElement::getChildElementsByID(int kind) const {
     NodeList out;
-    for (NodeCore* c = first; c; c = c->next)
-        if (c->type == Node::ELEMENT_NODE && static_cast<HostElement*>(c)->kind_ == kind)
+    for (NodeCore* c = first(); c; c = c->next())
+        if (c->type == Node::ELEMENT_NODE && static_cast<HostElement*>(c)->elementKind == kind)
             out.append(c->node());
     return out;
 }
 
 NodeList HostElement::getChildElementsByName(const std::wstring& name) const {
     NodeList out;
-    std::string n = doc->encode(name, Encoding::Unmappable::Question);
-    for (NodeCore* c = first; c; c = c->next)
+    std::string n = doc()->encode(name, Encoding::Unmappable::Question);
+    for (NodeCore* c = first(); c; c = c->next())
         if (c->type == Node::ELEMENT_NODE && sameName(static_cast<HostElement*>(c)->nameBytes(), n))
             out.append(c->node());
     return out;
@@ -753,10 +798,10 @@ NodeList HostElement::getChildElementsByName(const std::wstring& name) const {
 bool HostElement::isSolidElement() const {
     if (syntax != kTagSyntax)
         return true;
-    unsigned props = tagProps(kind_);
+    unsigned props = tagProps(elementKind);
     if (props & (kVoid | kRawText | kRcData))
         return true;
-    switch (kind_) {
+    switch (elementKind) {
     case K::JSP_USEBEAN:
     case K::JSP_SETPROPERTY:
     case K::JSP_GETPROPERTY:
@@ -781,16 +826,16 @@ bool HostElement::isSolidElement() const {
 bool HostElement::isRollOver() const {
     // A rollover image: an IMG whose link swaps its picture when the pointer
     // is over it (the link's onmouseover names the image).
-    if (kind_ != K::IMG)
+    if (elementKind != K::IMG)
         return false;
     std::wstring name = getAttribute(L"name");
     if (name.empty())
         name = getAttribute(L"id");
     if (name.empty())
         return false;
-    for (const NodeCore* p = parent; p && p->type == Node::ELEMENT_NODE; p = p->parent) {
+    for (const NodeCore* p = parent(); p && p->type == Node::ELEMENT_NODE; p = p->parent()) {
         auto* a = static_cast<const HostElement*>(p);
-        if (a->kind_ != K::A)
+        if (a->elementKind != K::A)
             continue;
         std::wstring over = a->getAttribute(L"onmouseover");
         return over.find(name) != std::wstring::npos;
@@ -809,14 +854,14 @@ bool HostElement::isRollOverPrefix(const std::wstring& prefix) const {
 
 bool HostElement::isDTC() const {
     // A design-time control: an OBJECT marked as such by the authoring tool.
-    if (kind_ != K::OBJECT)
+    if (elementKind != K::OBJECT)
         return false;
     std::wstring t = getAttribute(L"zel:dtc");
     return !t.empty() || getAttributeNode(L"zel:dtc") != nullptr;
 }
 
 bool HostElement::isActiveX() const {
-    if (kind_ != K::OBJECT)
+    if (elementKind != K::OBJECT)
         return false;
     std::wstring id = getAttribute(L"classid");
     return id.size() >= 6 && (id[0] | 0x20) == L'c' && (id[1] | 0x20) == L'l' && (id[2] | 0x20) == L's' &&
@@ -828,17 +873,17 @@ const ElementType* HostElement::getElementType() const {
         raw(ElementType::CONTAINER_RAW_TEXT), text(ElementType::CONTAINER_TEXT), body(ElementType::CONTAINER_BODY);
     if (syntax != kTagSyntax)
         return &empty;
-    unsigned props = tagProps(kind_);
+    unsigned props = tagProps(elementKind);
     if (props & kVoid)
         return &empty;
     if (props & kRawText)
         return &raw;
-    if ((props & kRcData) || kind_ == K::OPTION)
+    if ((props & kRcData) || elementKind == K::OPTION)
         return &text;
-    if (isCustomKind(kind_)) {
+    if (isCustomKind(elementKind)) {
         // A tag written empty ("<c:out/>") has no body content.
-        bool empty_ = has(kSelfClosed) || (has(kGenerated) && !first);
-        return empty_ && !first ? &empty : &body;
+        bool empty_ = has(kSelfClosed) || (has(kGenerated) && !first());
+        return empty_ && !first() ? &empty : &body;
     }
     return &elements;
 }
@@ -846,8 +891,8 @@ const ElementType* HostElement::getElementType() const {
 // ---- JSP code ---------------------------------------------------------------------------
 
 std::string_view HostElement::scriptBytes() const {
-    if (state_ && state_->scriptEdited)
-        return state_->script;
+    if (const ElementState* st = findState(); st && st->scriptEdited)
+        return st->script;
     std::string_view s = slice();
     std::size_t m = scriptMarker(syntax).size();
     if (s.size() < m + 2)
@@ -857,8 +902,8 @@ std::string_view HostElement::scriptBytes() const {
 
 std::wstring HostElement::getJSPScriptData() const {
     if (isScript(syntax))
-        return doc->decode(scriptBytes());
-    if (kind_ == K::JSP_SCRIPTLET)
+        return doc()->decode(scriptBytes());
+    if (elementKind == K::JSP_SCRIPTLET)
         return getText();
     return {};
 }
@@ -866,13 +911,13 @@ std::wstring HostElement::getJSPScriptData() const {
 void HostElement::setJSPScriptData(const std::wstring& text) {
     if (!isScript(syntax))
         return;
-    std::string code = doc->encode(text, Encoding::Unmappable::JavaEscape);
+    std::string code = doc()->encode(text, Encoding::Unmappable::JavaEscape);
     // "%>" would end the scriptlet: JSP reads "%\>" as those two characters.
     for (std::size_t i = 0; (i = code.find("%>", i)) != std::string::npos; i += 3)
         code.replace(i, 2, "%\\>");
     if (code == scriptBytes())
         return;
-    doc->record({DocumentChange::SetData, describeNode(this), L"script", getJSPScriptData(), text});
+    doc()->record({DocumentChange::SetData, describeNode(this), L"script", getJSPScriptData(), text});
     ElementState& st = state();
     st.script = std::move(code);
     st.scriptEdited = true;
@@ -886,19 +931,19 @@ bool HostElement::writesAsEmpty() const {
     if (syntax != kTagSyntax)
         return true;
     if (!has(kGenerated))
-        return has(kSelfClosed) && !first;
-    if (first)
+        return has(kSelfClosed) && !first();
+    if (first())
         return false;
-    unsigned props = tagProps(kind_);
+    unsigned props = tagProps(elementKind);
     if (props & kVoid)
-        return doc->mode() != PageMode::Html;
-    return (props & kJsp) || isCustomKind(kind_) || kind_ == K::JSP_OTHER_ACTION || doc->mode() == PageMode::Xml;
+        return doc()->mode() != PageMode::Html;
+    return (props & kJsp) || isCustomKind(elementKind) || elementKind == K::JSP_OTHER_ACTION || doc()->mode() == PageMode::Xml;
 }
 
 void HostElement::writeStart(std::string& out) const {
     if (has(kImplied))
         return;
-    bool openedSelfClosed = has(kSelfClosed) && first;  // "<x/>" that got children
+    bool openedSelfClosed = has(kSelfClosed) && first();  // "<x/>" that got children
     if (!has(kGenerated) && !has(kStartEdited) && !openedSelfClosed) {
         out += slice();
         return;
@@ -952,13 +997,13 @@ void HostElement::writeStart(std::string& out) const {
 
 void HostElement::writeEnd(std::string& out) const {
     if (endLen) {
-        out += doc->store(has(kFromExtra)).substr(endOff, endLen);
+        out += doc()->store(has(kFromExtra)).substr(endOff, endLen);
         return;
     }
     if (syntax != kTagSyntax)
         return;
-    bool generated = has(kEndGenerated) || (has(kSelfClosed) && first) ||
-                     (has(kGenerated) && !(tagProps(kind_) & kVoid) && !writesAsEmpty());
+    bool generated = has(kEndGenerated) || (has(kSelfClosed) && first()) ||
+                     (has(kGenerated) && !(tagProps(elementKind) & kVoid) && !writesAsEmpty());
     if (generated)
         out += "</" + nameBytes() + ">";
 }

@@ -47,7 +47,7 @@ public:
     std::wstring getNodeName() const override { return getTagName(); }
 
     // Element
-    int getElementID() const override { return kind_; }
+    int getElementID() const override { return elementKind; }
     std::wstring getTagName() const override;
     std::wstring getAttribute(const std::wstring& name) const override;
     Attr* getAttributeNode(const std::wstring& name) const override;
@@ -75,8 +75,7 @@ public:
     void setJSPScriptData(const std::wstring& text) override;
 
     // For the parser and writer.
-    int kind() const { return kind_; }
-    void setKind(int kind) { kind_ = kind; }
+    int kind() const { return elementKind; }
     /// The tag name bytes as written ("td", "jsp:useBean", "page" of <%@ page %>).
     std::string nameBytes() const;
     /// The start tag as it is to be written (rebuilt when edited).
@@ -86,7 +85,10 @@ public:
     /// Whether a body is written between start and end (false for "<x/>").
     bool writesAsEmpty() const;
     uint32_t endOff = 0, endLen = 0;  ///< end tag slice (same store as the start)
+    /// The element's attributes and edits (kept by the document, made on
+    /// first use: most elements of a page never need them).
     ElementState& state() const;
+    const ElementState* findState() const;
     /// The pieces, read from the start tag on first use.
     const std::vector<std::unique_ptr<HostAttr>>& pieces() const;
     /// The attribute (not a raw piece) with the name, any case; null when absent.
@@ -105,10 +107,8 @@ private:
     bool readsBack(const std::string& written, const std::string& value) const;
     std::string closerForProbe() const;
     /// Rewrites a piece (null: appends one); a null value writes the name alone.
-    void writeAttr(HostAttr* a, const std::string& name, const std::string* value);
+    HostAttr* writeAttr(HostAttr* a, const std::string& name, const std::string* value);
     void erasePiece(HostAttr* a);
-    int kind_;
-    mutable std::unique_ptr<ElementState> state_;
 };
 
 }  // namespace host

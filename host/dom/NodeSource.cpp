@@ -18,15 +18,15 @@ void writeTree(const NodeCore* root, std::string& out, bool prologueElsewhere) {
                 auto* el = static_cast<const HostElement*>(n);
                 if (!(prologueElsewhere && n->has(kStartInPrologue)))
                     el->writeStart(out);
-                if (n->first) {
-                    n = n->first;
+                if (n->first()) {
+                    n = n->first();
                     descended = true;
                 } else {
                     el->writeEnd(out);
                 }
             } else if (n->type == Node::DOCUMENT_NODE) {
-                if (n->first) {
-                    n = n->first;
+                if (n->first()) {
+                    n = n->first();
                     descended = true;
                 }
             } else {
@@ -38,11 +38,11 @@ void writeTree(const NodeCore* root, std::string& out, bool prologueElsewhere) {
         for (;;) {
             if (n == root)
                 return;
-            if (n->next) {
-                n = n->next;
+            if (n->next()) {
+                n = n->next();
                 break;
             }
-            n = n->parent;
+            n = n->parent();
             if (n->type == Node::ELEMENT_NODE)
                 static_cast<const HostElement*>(n)->writeEnd(out);
         }
@@ -82,7 +82,7 @@ std::string sourceBytesOf(const Node* node) {
 
 std::wstring sourceOf(const Node* node) {
     const NodeCore* c = core(node);
-    return c ? c->doc->decode(sourceBytesOf(node)) : std::wstring();
+    return c ? c->doc()->decode(sourceBytesOf(node)) : std::wstring();
 }
 
 std::optional<std::size_t> sourceOffset(const Node* node) {
@@ -104,8 +104,8 @@ std::wstring describeNode(const NodeCore* n) {
         return L"#document";
     default: {
         std::wstring name = n->node()->getNodeName();
-        if (n->parent && n->parent->type == Node::ELEMENT_NODE)
-            return name + L" in " + describeNode(n->parent);
+        if (n->parent() && n->parent()->type == Node::ELEMENT_NODE)
+            return name + L" in " + describeNode(n->parent());
         return name;
     }
     }

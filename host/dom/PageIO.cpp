@@ -98,7 +98,7 @@ std::vector<std::string> declaredEncodings(const HostDocument& doc) {
     }
     // The declarations stand near the top: look at the first nodes only.
     std::size_t budget = 5000;
-    for (const NodeCore* n = doc.first; n && budget > 0; n = n->nextInTree(&doc), --budget) {
+    for (const NodeCore* n = doc.first(); n && budget > 0; n = n->nextInTree(&doc), --budget) {
         if (n->type != Node::ELEMENT_NODE)
             continue;
         auto* el = static_cast<const HostElement*>(n);

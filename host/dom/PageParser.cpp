@@ -63,13 +63,14 @@ bool isServerElement(const HostElement* e) {
     return (tagProps(k) & kServer) != 0 || k == K::CUSTOM_TAG || k == K::CUSTOM_TAG_2 || k == K::CUSTOM_TAG_3;
 }
 
+/// What a token is for placing it: HTML, HEAD and BODY are implied by it.
 enum class Cat { Trivia, Doctype, Server, Head, Content };
+enum class RawKind { None, Raw, RcData, Plain };
 
 /// How far down the open elements implied and explicit end tags look. Real
 /// pages close what is near; the bound keeps absurd nesting linear (an end
 /// tag beyond it is kept as text).
 constexpr std::size_t kSearchDepth = 512;
-enum class RawKind { None, Raw, RcData, Plain };
 
 class Parser {
 public:
@@ -94,6 +95,8 @@ public:
                 doc_.setDangling(q, static_cast<uint32_t>(at - base_));
         if (const char* at = scan_.danglingJsp())
             doc_.setDangling('%', static_cast<uint32_t>(at - base_));
+        if (openMarkup_)
+            doc_.noteOpenMarkup();
     }
 
 private:
@@ -166,6 +169,7 @@ private:
     bool headOpen_ = false;
     bool prologue_ = false;
     bool caseDecided_ = false;
+    bool openMarkup_ = false;
     HostElement* lastVoid_ = nullptr;
 
     // How many elements of each kind are open: searches for an element to
@@ -213,25 +217,31 @@ bool Parser::tryMarkup(const char* lt) {
     if (n >= end_)
         return false;
     char c = *n;
+    // A handler says no only when its construct never ends: noted, since
+    // text written later could give it an end.
+    auto attempt = [&](bool ok) {
+        openMarkup_ = openMarkup_ || !ok;
+        return ok;
+    };
     if (c == '%' && !xml_)
-        return jspConstruct(lt);
+        return attempt(jspConstruct(lt));
     if (c == '!') {
         if (!xml_ && startsWith(lt, end_, "<!--#") && lt + 5 < end_ && isAlpha(lt[5]) && ssi(lt))
             return true;
         if (startsWith(lt, end_, "<!--"))
             return comment(lt);
         if (startsNoCase(lt, end_, "<!DOCTYPE"))
-            return doctype(lt);
+            return attempt(doctype(lt));
         if (startsWith(lt, end_, "<![CDATA["))
             return cdata(lt);
-        return bogusComment(lt);
+        return attempt(bogusComment(lt));
     }
     if (c == '?')
-        return pi(lt);
+        return attempt(pi(lt));
     if (c == '/')
-        return n + 1 < end_ && isAlpha(n[1]) && endTag(lt);
+        return n + 1 < end_ && isAlpha(n[1]) && attempt(endTag(lt));
     if (isAlpha(c))
-        return startTag(lt);
+        return attempt(startTag(lt));
     return false;
 }
 
@@ -314,27 +324,36 @@ bool Parser::bogusComment(const char* lt) {
 }
 
 bool Parser::doctype(const char* lt) {
-    // Quotes and an internal subset may hold ">".
-    char quote = 0;
-    int depth = 0;
+    // HTML ends the declaration at the first ">", as browsers do. XML skips
+    // quoted strings and an internal subset, within a bound so that broken
+    // declarations stay cheap.
     const char* q = lt + 9;
-    for (; q < end_; ++q) {
-        char c = *q;
-        if (quote) {
-            if (c == quote)
-                quote = 0;
-        } else if (c == '"' || c == '\'') {
-            quote = c;
-        } else if (c == '[') {
-            ++depth;
-        } else if (c == ']') {
-            depth = depth > 0 ? depth - 1 : 0;
-        } else if (c == '>' && depth == 0) {
-            break;
+    if (!xml_) {
+        q = static_cast<const char*>(std::memchr(q, '>', static_cast<std::size_t>(end_ - q)));
+        if (!q)
+            return false;
+    } else {
+        const char* limit = end_ - q > (1 << 16) ? q + (1 << 16) : end_;
+        char quote = 0;
+        int depth = 0;
+        for (; q < limit; ++q) {
+            char c = *q;
+            if (quote) {
+                if (c == quote)
+                    quote = 0;
+            } else if (c == '"' || c == '\'') {
+                quote = c;
+            } else if (c == '[') {
+                ++depth;
+            } else if (c == ']') {
+                depth = depth > 0 ? depth - 1 : 0;
+            } else if (c == '>' && depth == 0) {
+                break;
+            }
         }
+        if (q >= limit)
+            return false;
     }
-    if (q >= end_)
-        return false;
     flushText(lt);
     HostDoctype* d = slice(doc_.newDoctype(), lt, q + 1);
     p_ = q + 1;
@@ -342,8 +361,8 @@ bool Parser::doctype(const char* lt) {
         // Between leading JSP directives and <html>: a child of the document
         // before HTML, written in its place in the prologue.
         NodeCore* top = html_;
-        while (top->parent != stack_[0])
-            top = top->parent;
+        while (top->parent() != stack_[0])
+            top = top->parent();
         doc_.moveParsed(d, stack_[0], top);
         d->set(kPrologue);
         doc_.prologue().push_back({d, false});
@@ -536,6 +555,11 @@ bool Parser::startTag(const char* lt) {
         closeImpliedBy(kind, props);
     }
     insert(el);
+    if (kind == K::JSP_TAGLIB_DIRECTIVE) {
+        std::wstring prefix = el->getAttribute(L"prefix");
+        if (!prefix.empty())
+            doc_.declarePrefix(doc_.encode(prefix), K::CUSTOM_TAG_3);
+    }
     if (t.selfClosed)
         return true;
     if (props & kVoid) {
@@ -543,11 +567,6 @@ bool Parser::startTag(const char* lt) {
         return true;
     }
     push(el, props);
-    if (kind == K::JSP_TAGLIB_DIRECTIVE) {
-        std::wstring prefix = el->getAttribute(L"prefix");
-        if (!prefix.empty())
-            doc_.declarePrefix(doc_.encode(prefix), K::CUSTOM_TAG_3);
-    }
     return true;
 }
 
@@ -560,7 +579,7 @@ bool Parser::endTag(const char* lt) {
     std::string_view name(nb, static_cast<std::size_t>(ne - nb));
     flushText(lt);
     p_ = t.end;
-    if (lastVoid_ && lastVoid_->parent == current() && lastVoid_ == current()->lastChild() &&
+    if (lastVoid_ && lastVoid_->parent() == current() && lastVoid_ == current()->lastChild() &&
         equalsNoCase(openName(lastVoid_), name)) {
         // <embed ...></embed>: the end tag belongs to the void element.
         lastVoid_->endOff = static_cast<uint32_t>(lt - base_);
@@ -701,7 +720,7 @@ void Parser::startPrologue() {
     // Leading JSP directives and beans belong to HEAD, which is implied here;
     // what stood before them is written first, as it was.
     std::vector<NodeCore*> before;
-    for (NodeCore* c = stack_[0]->first; c; c = c->next)
+    for (NodeCore* c = stack_[0]->first(); c; c = c->next())
         before.push_back(c);
     html_ = openImplied(K::HTML);
     head_ = openImplied(K::HEAD);
@@ -868,14 +887,14 @@ void Parser::wrapContainers(HostElement* target) {
         c->set(kPrologue, false);
         c->set(kStartInPrologue);
         pr.push_back({c, true});
-        for (NodeCore* ch = c->first; ch; ch = ch->next) {
+        for (NodeCore* ch = c->first(); ch; ch = ch->next()) {
             if (i + 1 < cs.size() && ch == cs[i + 1])
                 continue;
             ch->set(kPrologue);
             pr.push_back({ch, false});
         }
     }
-    NodeCore* outer = target->parent;
+    NodeCore* outer = target->parent();
     doc_.moveParsed(cs.front(), outer, target);
     doc_.moveParsed(target, cs.back(), nullptr);
     // The stack follows the tree: containers, then the target and what it holds.
@@ -972,7 +991,7 @@ void parseDocument(HostDocument& doc) {
 }
 
 NodeCore* parseFragment(HostDocument& doc, uint32_t begin, uint32_t end, NodeCore* parent, bool implied) {
-    return Parser(doc, true, begin, end, parent, implied && parent == &doc && !doc.first).run();
+    return Parser(doc, true, begin, end, parent, implied && parent == &doc && !doc.first()).run();
 }
 
 }  // namespace host

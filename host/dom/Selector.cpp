@@ -55,7 +55,7 @@ std::wstring structuralName(const NodeCore* n, const Roots& r) {
 std::wstring stepOf(const NodeCore* n) {
     std::wstring name = stepName(n);
     int total = 0, index = 0;
-    for (const NodeCore* s = n->parent->first; s; s = s->next) {
+    for (const NodeCore* s = n->parent()->first(); s; s = s->next()) {
         if (s->type != Node::ELEMENT_NODE || stepName(s) != name)
             continue;
         ++total;
@@ -71,12 +71,12 @@ std::wstring selectorOf(const Node* element) {
     const NodeCore* c = core(element);
     if (!c || c->type != Node::ELEMENT_NODE || !element->hasAncestorDocument())
         return {};
-    Roots r = rootsOf(c->doc);
+    Roots r = rootsOf(c->doc());
     if (std::wstring s = structuralName(c, r); !s.empty())
         return s;
     std::vector<const NodeCore*> chain;
     const NodeCore* n = c;
-    for (; n->type == Node::ELEMENT_NODE && structuralName(n, r).empty(); n = n->parent)
+    for (; n->type == Node::ELEMENT_NODE && structuralName(n, r).empty(); n = n->parent())
         chain.push_back(n);
     std::wstring out = childPrefix(n, r, structuralName(n, r));
     for (std::size_t i = chain.size(); i-- > 0;) {
@@ -103,7 +103,7 @@ void forEachNodeWithSelector(const Document& doc,
     auto enter = [&](const NodeCore* parent, const std::wstring& own) {
         Level l;
         l.prefix = childPrefix(parent, r, own);
-        for (const NodeCore* c = parent->first; c; c = c->next)
+        for (const NodeCore* c = parent->first(); c; c = c->next())
             if (c->type == Node::ELEMENT_NODE)
                 ++l.total[stepName(c)];
         levels.push_back(std::move(l));
@@ -111,7 +111,7 @@ void forEachNodeWithSelector(const Document& doc,
     enter(d, L"");
     std::wstring parentSelector;
     std::vector<std::wstring> selectors{L""};  // selector of each open parent
-    const NodeCore* n = d->first;
+    const NodeCore* n = d->first();
     while (n) {
         Level& l = levels.back();
         std::wstring sel;
@@ -125,20 +125,20 @@ void forEachNodeWithSelector(const Document& doc,
             sel = selectors.back();
         }
         visit(n->node(), sel);
-        if (n->first) {
+        if (n->first()) {
             selectors.push_back(sel);
             enter(n, sel);
-            n = n->first;
+            n = n->first();
             continue;
         }
-        while (n && !n->next) {
-            n = n->parent;
+        while (n && !n->next()) {
+            n = n->parent();
             if (!n || n == d)
                 return;
             levels.pop_back();
             selectors.pop_back();
         }
-        n = n->next;
+        n = n->next();
     }
 }
 
@@ -207,7 +207,7 @@ std::vector<Element*> selectElements(const Document& doc, std::wstring_view sele
         std::vector<const NodeCore*> next;
         for (const NodeCore* p : current) {
             int k = 0;
-            for (const NodeCore* c = p->first; c; c = c->next) {
+            for (const NodeCore* c = p->first(); c; c = c->next()) {
                 if (c->type != Node::ELEMENT_NODE || stepName(c) != name)
                     continue;
                 ++k;

@@ -3,9 +3,16 @@
 #include <algorithm>
 
 #include "host/domutil/DomHelpers.h"
+#include "platform/adapter/CFrmManagerIF.h"
 #include "platform/dom/ElementKind.h"
 
 Targets::Targets(const Document* doc, CFrmManagerIF* frames, bool) : hasFrames_(frames != nullptr) {
+    // The frames of the set the page is shown in come first.
+    if (frames)
+        for (const FrameCell& cell : frames->getFrameCells())
+            if (Twin twin(cell.name, cell.name);
+                !cell.name.empty() && std::find(names_.begin(), names_.end(), twin) == names_.end())
+                names_.push_back(twin);
     host::du::forEachDescendant(const_cast<Document*>(doc), [&](Node* n) {
         const Element* e = host::du::asElement(n);
         if (!e)

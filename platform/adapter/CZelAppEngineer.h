@@ -13,6 +13,10 @@ public:
     /// The application runs in its restricted style mode, where styles are
     /// offered only when the user's options allow them.
     virtual bool isRestrictedStyleMode() const = 0;
+    /// The application works in its site mode: the link pages choose pages
+    /// with the site chooser and leave characters outside ASCII unescaped in
+    /// the addresses they make.
+    virtual bool isSiteMode() const { return false; }
 
 private:
     static CZelAppEngineer*& instance() {

@@ -19,9 +19,10 @@ struct Twin {
 
 class Targets {
 public:
-    /// The NAMEs of the document's FRAME and IFRAME elements, in document
-    /// order, each once. frames (not owned, may be null) is the frame set the
-    /// document is shown in; flag is kept for callers and unused.
+    /// The names of the frames of frames (not owned, may be null: the frame
+    /// set the document is shown in), then the NAMEs of the document's FRAME
+    /// and IFRAME elements in document order; each once. flag is kept for
+    /// callers and unused.
     Targets(const Document* doc, CFrmManagerIF* frames, bool flag);
 
     /// Whether the document is a frameset or is shown in one.

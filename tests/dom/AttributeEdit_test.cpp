@@ -105,8 +105,10 @@ TEST(AttributeEdit, ValuesCanNeverEndTheirAttributeEarly) {
         "<%@ include file=\"a.jsp\" %>",
         "<!--#include virtual=\"/a\" -->",
         "<jsp:param name=\"n\" value=\"v\"/>",
+        "<a href=x>t</a> then %> and \" and ' and --> and />",
     };
-    const wchar_t* selectors[] = {L"a", L"head c:out", L"head jsp:directive.include", L"head #include", L"head jsp:param"};
+    const wchar_t* selectors[] = {L"a", L"head c:out", L"head jsp:directive.include", L"head #include", L"head jsp:param",
+                                  L"a"};
     for (std::size_t i = 0; i < std::size(pages); ++i) {
         for (const std::wstring& v : values) {
             Page p(pages[i]);
@@ -119,6 +121,7 @@ TEST(AttributeEdit, ValuesCanNeverEndTheirAttributeEarly) {
             ASSERT_NE(re, nullptr) << saved;
             std::vector<Attr*> attrs = re->getAttrNodes();
             ASSERT_EQ(attrs.size(), e->getAttrNodes().size()) << saved;
+            EXPECT_EQ(host::selectElements(*back.doc, L"a").size(), host::selectElements(*p.doc, L"a").size());
             std::wstring got = re->getAttribute(L"title");
             // Read back the same, or as an escape that means the same.
             if (got != v) {

@@ -28,7 +28,7 @@ std::string readFile(const fs::path& p) {
 std::set<int> kindsOf(const Document& doc) {
     std::set<int> kinds;
     auto& d = static_cast<const host::HostDocument&>(doc);
-    for (const host::NodeCore* n = d.first; n; n = n->nextInTree(&d))
+    for (const host::NodeCore* n = d.first(); n; n = n->nextInTree(&d))
         if (n->type == Node::ELEMENT_NODE)
             kinds.insert(static_cast<const host::HostElement*>(n)->kind());
     return kinds;

@@ -133,7 +133,8 @@ TEST(TreeEdit, FragmentsParseInTheirPlace) {
     Node* first = p.doc->createNodes(src.c_str(), static_cast<int>(src.size()), tr, true);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(testutil::outline(tr), "td(#) td(#) td(#)");
-    EXPECT_EQ(p.saved(), "<table><tr><td>a</td><td>b<td>c &amp; d</tr></table>");
+    // The cell left open at the end of the typed text is closed where it ends.
+    EXPECT_EQ(p.saved(), "<table><tr><td>a</td><td>b<td>c &amp; d</td></tr></table>");
     EXPECT_EQ(static_cast<Element*>(tr->getLastChild())->getText(), L"c & d");
     EXPECT_EQ(static_cast<Element*>(tr->getLastChild())->getTextSource(), L"c &amp; d");
 }

@@ -99,14 +99,14 @@ TEST_F(Cli, LineOfAnEmphasisInNestedCellsHasTheRowsOfTheRules) {
     fs::path page = copyOf("nested.html");
     Result r = run({"show", page.string(), "--select", "#e1", "--line", "--json"});
     ASSERT_EQ(r.exit, 0) << r.err;
-    // EM, the inner cell, the outer cell and BODY; STRONG, the rows, the
-    // sections and both tables are left out.
-    EXPECT_EQ(rowSources(r.out), (std::vector<std::string>{"<em id=\\\"e1\\\">", "<td id=\\\"cell\\\">",
-                                                          "<td id=\\\"outer\\\">", "<body>"}));
+    // EM (on the phrase page), the inner cell, the outer cell and BODY;
+    // STRONG, the rows, the sections and both tables are left out.
+    EXPECT_EQ(rowSources(r.out), (std::vector<std::string>{"<td id=\\\"cell\\\">", "<td id=\\\"outer\\\">", "<body>"}));
+    EXPECT_EQ(count(r.out, "\"template\": 1334"), 1u);
     EXPECT_NE(r.out.find("\"currentRow\": 0"), std::string::npos);
     EXPECT_NE(r.out.find("\"activePage\": 0"), std::string::npos);
     EXPECT_EQ(count(r.out, "\"active\": true"), 1u);
-    EXPECT_EQ(count(r.out, "\"template\": 1318"), 4u);
+    EXPECT_EQ(count(r.out, "\"template\": 1318"), 3u);
 }
 
 TEST_F(Cli, ShowNamesTheCaretByOffsetOrLineAndColumn) {
@@ -115,7 +115,7 @@ TEST_F(Cli, ShowNamesTheCaretByOffsetOrLineAndColumn) {
     size_t span = source.find("<span") + 2;  // inside the start tag
     Result byOffset = run({"show", page.string(), "--at", std::to_string(span)});
     ASSERT_EQ(byOffset.exit, 0) << byOffset.err;
-    EXPECT_NE(byOffset.out.find("<span id=\\\"s\\\" class=\\\"hint\\\">"), std::string::npos) << byOffset.out;
+    EXPECT_NE(byOffset.out.find("IDC_SPAN_ID ID: \"s\""), std::string::npos) << byOffset.out;
     // In the text of the paragraph: the paragraph.
     Result byLine = run({"show", page.string(), "--at", "11:14"});
     ASSERT_EQ(byLine.exit, 0) << byLine.err;
@@ -124,7 +124,7 @@ TEST_F(Cli, ShowNamesTheCaretByOffsetOrLineAndColumn) {
     fs::path sjis = copyOf("sjis.html");
     Result wide = run({"show", sjis.string(), "--at", "2:18"});
     ASSERT_EQ(wide.exit, 0) << wide.err;
-    EXPECT_NE(wide.out.find("<b id=\\\"b\\\">"), std::string::npos) << wide.out;
+    EXPECT_NE(wide.out.find("dialog 1333"), std::string::npos) << wide.out;  // the B's character page
 }
 
 TEST_F(Cli, FramesOpenTheFrameLine) {
@@ -141,22 +141,22 @@ TEST_F(Cli, EditOnTheSecondRowWritesOnlyThatElement) {
     fs::path page = copyOf("nested.html");
     std::string before = readAll(page);
     fs::path out = dir / "out.html";
-    Result r = run({"edit", page.string(), "--select", "#e1", "--line", "--set", "20794=<em id=\"e1\" class=\"x\">",
-                    "--row", "1", "--set", "IDC_UNKNOWN_SOURCE=<td id=\"cell\" class=\"c\">", "--ok", "-o",
+    Result r = run({"edit", page.string(), "--select", "#e1", "--line", "--check", "IDC_EMPH_CODE", "--row",
+                    "1", "--set", "IDC_UNKNOWN_SOURCE=<td id=\"cell\" class=\"c\">", "--ok", "-o",
                     out.string()});
     ASSERT_EQ(r.exit, 0) << r.err;
     EXPECT_EQ(readAll(page), before);  // -o leaves the page alone
     std::string after = readAll(out);
     EXPECT_NE(after.find("<td id=\"cell\" class=\"c\">"), std::string::npos) << after;
-    EXPECT_EQ(after.find("class=\"x\""), std::string::npos) << after;  // the first row was not on show
+    EXPECT_EQ(after.find("<code>"), std::string::npos) << after;  // the first row was not on show
 }
 
 TEST_F(Cli, SwitchingRowsAndBackKeepsWhatWasTyped) {
     fs::path page = copyOf("nested.html");
-    Result r = run({"edit", page.string(), "--select", "#e1", "--line", "--set", "20794=<em id=\"e1\" class=\"x\">",
-                    "--row", "2", "--row", "0", "--ok", "--changes"});
+    Result r = run({"edit", page.string(), "--select", "#e1", "--line", "--check", "IDC_EMPH_CODE", "--row", "2",
+                    "--row", "0", "--ok", "--changes"});
     ASSERT_EQ(r.exit, 0) << r.err;
-    EXPECT_NE(readAll(page).find("<em id=\"e1\" class=\"x\">"), std::string::npos);
+    EXPECT_NE(readAll(page).find("<em id=\"e1\"><code>emphasis</code></em>"), std::string::npos) << readAll(page);
     EXPECT_FALSE(r.out.empty());  // the change list
 }
 
@@ -196,7 +196,7 @@ TEST_F(Cli, CancelWritesNothing) {
     fs::path page = copyOf("nested.html");
     std::string before = readAll(page);
     auto stamp = fs::last_write_time(page);
-    Result r = run({"edit", page.string(), "--select", "#s", "--set", "20794=<span>", "--cancel"});
+    Result r = run({"edit", page.string(), "--select", "#s", "--set", "IDC_SPAN_ID=other", "--cancel"});
     EXPECT_EQ(r.exit, 0) << r.err;
     EXPECT_EQ(readAll(page), before);
     EXPECT_EQ(fs::last_write_time(page), stamp);
@@ -205,10 +205,11 @@ TEST_F(Cli, CancelWritesNothing) {
 TEST_F(Cli, AScriptFilePlaysItsActions) {
     fs::path page = copyOf("nested.html");
     fs::path script = dir / "actions.txt";
-    std::ofstream(script) << "# make the span a strong\nset IDC_UNKNOWN_SOURCE \"<strong id=s>\"\nok\n";
+    std::ofstream(script) << "# another class for the span\nset IDC_SPAN_CLASS \"hint x\"\nok\n";
     Result r = run({"edit", page.string(), "--select", "#s", "--script", script.string()});
     ASSERT_EQ(r.exit, 0) << r.err;
-    EXPECT_NE(readAll(page).find("<p id=\"p\">paragraph <strong id=s>span"), std::string::npos) << readAll(page);
+    EXPECT_NE(readAll(page).find("<p id=\"p\">paragraph <span id=\"s\" class=\"hint x\">span"), std::string::npos)
+        << readAll(page);
 }
 
 TEST_F(Cli, NoBookForTheSelection) {

@@ -42,15 +42,15 @@ Outcome editSource(HostPage& page, const wchar_t* id, const wchar_t* text, bool 
 }
 
 TEST(TagSourcePage, ShowsTheStartTagAsWritten) {
-    HostPage page("<html><body><p><span id=s CLASS='a'>in</span></p></body></html>");
+    HostPage page("<html><body><p><nobr id=s CLASS='a'>in</nobr></p></body></html>");
     Outcome out = editSource(page, L"s", L"", false);
-    EXPECT_EQ(out.shownFirst, L"<span id=s CLASS='a'>");
+    EXPECT_EQ(out.shownFirst, L"<nobr id=s CLASS='a'>");
     EXPECT_TRUE(out.accepted);
     EXPECT_TRUE(page.unchanged());  // an untouched text applies nothing
 }
 
 TEST(TagSourcePage, ANewTagNameKeepsTheContent) {
-    HostPage page("<html><body><p id=p>before <span id=s>in <b>bold</b></span> after</p></body></html>");
+    HostPage page("<html><body><p id=p>before <nobr id=s>in <b>bold</b></nobr> after</p></body></html>");
     Outcome out = editSource(page, L"s", L"<q id=s cite=\"x.html\">");
     EXPECT_TRUE(out.accepted);
     EXPECT_TRUE(out.messages.empty());
@@ -61,7 +61,7 @@ TEST(TagSourcePage, ANewTagNameKeepsTheContent) {
     EXPECT_EQ(q->getParentNode(), page.byId(L"p"));
     EXPECT_EQ(q->getText(), L"in bold");
     EXPECT_EQ(page.byId(L"p")->getText(), L"before in bold after");
-    EXPECT_EQ(page.doc->getBODYElement()->getChildElementsByID(ElementKind::SPAN).getLength(), 0);
+    EXPECT_EQ(page.doc->getBODYElement()->getChildElementsByID(ElementKind::NOBR).getLength(), 0);
 }
 
 TEST(TagSourcePage, ATagTheParentCannotHoldIsRefused) {
@@ -74,7 +74,7 @@ TEST(TagSourcePage, ATagTheParentCannotHoldIsRefused) {
 }
 
 TEST(TagSourcePage, AnEmptyTextUnwrapsTheElement) {
-    HostPage page("<html><body><p id=p>a <span id=s>b</span> c</p></body></html>");
+    HostPage page("<html><body><p id=p>a <nobr id=s>b</nobr> c</p></body></html>");
     Outcome out = editSource(page, L"s", L"");
     EXPECT_TRUE(out.accepted);
     EXPECT_EQ(page.byId(L"s"), nullptr);
@@ -82,7 +82,7 @@ TEST(TagSourcePage, AnEmptyTextUnwrapsTheElement) {
 }
 
 TEST(TagSourcePage, ContentStaysWhenTheNewTagHoldsNothing) {
-    HostPage page("<html><body><p id=p><span id=s>text</span></p></body></html>");
+    HostPage page("<html><body><p id=p><nobr id=s>text</nobr></p></body></html>");
     Outcome out = editSource(page, L"s", L"<br id=s>");
     EXPECT_TRUE(out.accepted);
     Element* br = page.byId(L"s");

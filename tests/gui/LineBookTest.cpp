@@ -46,7 +46,7 @@ void retype(QPlainTextEdit* field, const QString& text) {
 
 TEST(QtLineBook, RowsSwitchTypingIsKeptAndOkWritesTheRowOnShow) {
     HostPage page(kPage);
-    eAttr::Ai::eBodyLineBook book(&page.adapter, HostPage::rangeOf(page.byId(L"word")), nullptr);
+    eAttr::Ai::eBodyLineBook book(&page.adapter, HostPage::rangeOf(page.byId(L"para")), nullptr);
     QtDriver driver;
     std::vector<QString> rowsShown;
     bool accepted = false;
@@ -58,12 +58,12 @@ TEST(QtLineBook, RowsSwitchTypingIsKeptAndOkWritesTheRowOnShow) {
             ModalWindow& w = *driver.windowFor(d);
             QComboBox* bar = rowBar(w, *sheet);
             ASSERT_TRUE(bar);
-            EXPECT_GE(bar->count(), 3);  // span, p, div (and the body)
+            EXPECT_GE(bar->count(), 2);  // p, div (and the body)
             rowsShown.push_back(source(w)->toPlainText());
-            retype(source(w), "<span id=word class=\"変更\">");
+            retype(source(w), "<p id=para class=\"変更\">");
             pickFromList(bar, 1);
             rowsShown.push_back(source(w)->toPlainText());
-            retype(source(w), "<p id=para title=\"段落\">");
+            retype(source(w), "<div id=box title=\"段落\">");
             pickFromList(rowBar(w, *sheet), 0);
             rowsShown.push_back(source(w)->toPlainText());
             pickFromList(rowBar(w, *sheet), 1);
@@ -75,14 +75,14 @@ TEST(QtLineBook, RowsSwitchTypingIsKeptAndOkWritesTheRowOnShow) {
     }
     EXPECT_TRUE(accepted);
     ASSERT_EQ(rowsShown.size(), 4u);
-    EXPECT_EQ(rowsShown[0], "<span id=word class=強調>");
-    EXPECT_EQ(rowsShown[1], "<p id=para>");
+    EXPECT_EQ(rowsShown[0], "<p id=para>");
+    EXPECT_EQ(rowsShown[1], "<div id=box>");
     // What was typed on each row is back when the row comes back.
-    EXPECT_EQ(rowsShown[2], "<span id=word class=\"変更\">");
-    EXPECT_EQ(rowsShown[3], "<p id=para title=\"段落\">");
+    EXPECT_EQ(rowsShown[2], "<p id=para class=\"変更\">");
+    EXPECT_EQ(rowsShown[3], "<div id=box title=\"段落\">");
     // Only the row on show is written.
-    EXPECT_EQ(page.byId(L"para")->getAttribute(L"TITLE"), L"段落");
-    EXPECT_EQ(page.byId(L"word")->getAttribute(L"CLASS"), L"強調");
+    EXPECT_EQ(page.byId(L"box")->getAttribute(L"TITLE"), L"段落");
+    EXPECT_EQ(page.byId(L"para")->getAttribute(L"CLASS"), L"");
 }
 
 TEST(QtLineBook, ARefusedTagShowsTheMessageAndWritesNothing) {

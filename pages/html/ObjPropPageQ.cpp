@@ -1,0 +1,56 @@
+#include "pages/html/ObjPropPageQ.h"
+
+#include "framework/SheetServices.h"
+#include "platform/dom/Element.h"
+#include "platform/services/CZelAdapterFileIF.h"
+#include "resources/ids/text.h"
+
+CZelObjPropPageQ::CZelObjPropPageQ(Element* el) : CZelElementPropPage(IDD_OBJPROP_Q, el) {}
+
+const MessageMap* CZelObjPropPageQ::GetMessageMap() const {
+    static const MessageMap map(CZelElementPropPage::GetMessageMap(), {
+        {BN_CLICKED, IDC_CITE_BROWSE, &CZelObjPropPageQ::OnBrowse},
+        {EN_CHANGE, IDC_CITE, &CZelObjPropPageQ::OnChangeCite},
+    });
+    return &map;
+}
+
+BOOL CZelObjPropPageQ::initPage() {
+    CZelPropPage::initPage();
+    SetDlgItemText(IDC_CITE, element_ ? element_->getAttribute(L"CITE").c_str() : L"");
+    enableIfDefined(IDC_CITE, L"CITE");
+    enableIfDefined(IDC_CITE_BROWSE, L"CITE");
+    enableCommonButtons();
+    initialised_ = true;
+    return TRUE;
+}
+
+void CZelObjPropPageQ::OnChangeCite() {
+    if (initialised_)
+        SetModified();
+}
+
+void CZelObjPropPageQ::OnBrowse() {
+    CZelAdapterFileIF* files = getAdapterFiles(adapter());
+    if (!initialised_ || !files)
+        return;
+    CString result;
+    if (!files->chooseFile(result, kChoosePage, files->getSite(), files->getDocumentLocation(1), CString(), CString(),
+                           this) ||
+        result.IsEmpty())
+        return;
+    zel::sheet::toLongPath(result);
+    if (!result.IsEmpty())
+        zel::sheet::normalizeFilePath(result);
+    SetDlgItemText(IDC_CITE, result);
+    SetModified();
+}
+
+BOOL CZelObjPropPageQ::OnApply() {
+    if (!element_)
+        return CZelPropPage::OnApply();
+    CString cite;
+    GetDlgItemText(IDC_CITE, cite);
+    writeAttr(L"CITE", cite.str());
+    return CZelPropPage::OnApply();
+}
