@@ -183,6 +183,35 @@ TEST_F(Cli, OneSetTypesSeveralLines) {
     EXPECT_NE(after.find("<!-- first\n\tsecond -->"), std::string::npos) << after;
 }
 
+TEST_F(Cli, TheFileChooserGivesTheAddressFromThePage) {
+    ::setenv("XDG_DATA_HOME", (dir / "data").c_str(), 1);  // the link pages' recent lists
+    fs::create_directories(dir / "pages" / "img");
+    fs::create_directories(dir / "other");
+    std::ofstream(dir / "pages" / "img" / "c.html") << "<html></html>\n";
+    std::ofstream(dir / "other" / "b.html") << "<html></html>\n";
+    fs::path far = dir / "other" / "b.html";
+    struct Case {
+        fs::path chosen;
+        bool siteRoot;  // the site is dir, else the page's folder
+        std::string href;
+    } cases[] = {
+        {dir / "pages" / "img" / "c.html", false, "img/c.html"},
+        {far, true, "../other/b.html"},
+        {far, false, "file://" + far.string()},  // outside the site
+    };
+    for (const Case& c : cases) {
+        fs::path page = dir / "pages" / "link.html";
+        std::ofstream(page) << "<html><body><a id=\"a\" href=\"old.html\">link</a></body></html>\n";
+        std::vector<std::string> args = {"edit", page.string(), "--select", "#a", "--click", "IDC_LINK_FILE_BUTTON",
+                                         "--file", c.chosen.string(), "--ok"};
+        if (c.siteRoot)
+            args.insert(args.end() - 1, {"--option", "site.root=" + dir.string()});
+        Result r = run(args);
+        ASSERT_EQ(r.exit, 0) << c.href << ": " << r.err;
+        EXPECT_NE(readAll(page).find("href=\"" + c.href + "\""), std::string::npos) << readAll(page);
+    }
+}
+
 TEST_F(Cli, ARefusedCheckWritesNothing) {
     fs::path page = copyOf("nested.html");
     std::string before = readAll(page);
