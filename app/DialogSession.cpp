@@ -26,17 +26,17 @@ bool parseSize(std::string_view text, std::size_t& out) {
     return ec == std::errc() && end == text.data() + text.size() && !text.empty();
 }
 
-bool parseAt(const std::string& text, SelectionSpec& spec, std::string& error) {
+bool parseAt(const std::string& text, SelectionRequest& request, std::string& error) {
     if (auto colon = text.find(':'); colon != std::string::npos) {
-        spec.kind = SelectionSpec::LineColumn;
-        if (parseSize(std::string_view(text).substr(0, colon), spec.line) &&
-            parseSize(std::string_view(text).substr(colon + 1), spec.column) && spec.line > 0 && spec.column > 0)
+        request.kind = SelectionRequest::LineColumn;
+        if (parseSize(std::string_view(text).substr(0, colon), request.line) &&
+            parseSize(std::string_view(text).substr(colon + 1), request.column) && request.line > 0 && request.column > 0)
             return true;
         error = "--at takes a byte offset or LINE:COL (from 1), not '" + text + "'";
         return false;
     }
-    spec.kind = SelectionSpec::Offset;
-    if (parseSize(text, spec.offset))
+    request.kind = SelectionRequest::Offset;
+    if (parseSize(text, request.offset))
         return true;
     error = "--at takes a byte offset or LINE:COL, not '" + text + "'";
     return false;
@@ -119,7 +119,7 @@ bool takeSessionArgs(std::vector<std::string>& args, SessionArgs& out, std::stri
             if (!value(v))
                 return false;
             if (a == "--select") {
-                out.at.kind = SelectionSpec::Selector;
+                out.at.kind = SelectionRequest::Selector;
                 out.at.selector = v;
             } else if (!parseAt(v, out.at, error)) {
                 return false;
@@ -149,25 +149,25 @@ bool takeSessionArgs(std::vector<std::string>& args, SessionArgs& out, std::stri
         error = "no page given";
         return false;
     }
-    if (out.at.kind == SelectionSpec::None) {
+    if (out.at.kind == SelectionRequest::None) {
         error = "no selection given (--at OFFSET, --at LINE:COL or --select SELECTOR)";
         return false;
     }
     return true;
 }
 
-bool resolveSelection(Document& doc, const std::string& bytes, const std::string& encoding, const SelectionSpec& spec,
+bool resolveSelection(Document& doc, const std::string& bytes, const std::string& encoding, const SelectionRequest& request,
                       ResolvedSelection& out, std::string& error) {
     std::size_t offset = 0;
-    switch (spec.kind) {
-    case SelectionSpec::None: error = "no selection given"; return false;
-    case SelectionSpec::Selector: {
+    switch (request.kind) {
+    case SelectionRequest::None: error = "no selection given"; return false;
+    case SelectionRequest::Selector: {
         // A path printed by `zelattr elements` names its element exactly.
-        std::vector<Element*> found = host::selectElements(doc, CString::fromUtf8(spec.selector).str());
-        if (found.size() != 1 && !matchSelector(&doc, spec.selector, found, error))
+        std::vector<Element*> found = host::selectElements(doc, CString::fromUtf8(request.selector).str());
+        if (found.size() != 1 && !matchSelector(&doc, request.selector, found, error))
             return false;
         if (found.size() != 1) {
-            error = "the selector '" + spec.selector + "' matches " + describeCount(found.size()) +
+            error = "the selector '" + request.selector + "' matches " + describeCount(found.size()) +
                     (found.empty() ? "" : "; narrow it with #id or :nth(N)");
             return false;
         }
@@ -175,14 +175,14 @@ bool resolveSelection(Document& doc, const std::string& bytes, const std::string
         out.caret = dom::Range(out.target, 0);
         return true;
     }
-    case SelectionSpec::LineColumn: {
-        if (!byteOffsetOf(bytes, encoding, spec.line, spec.column, offset)) {
-            error = "the page has no line " + std::to_string(spec.line) + " column " + std::to_string(spec.column);
+    case SelectionRequest::LineColumn: {
+        if (!byteOffsetOf(bytes, encoding, request.line, request.column, offset)) {
+            error = "the page has no line " + std::to_string(request.line) + " column " + std::to_string(request.column);
             return false;
         }
         break;
     }
-    case SelectionSpec::Offset: offset = spec.offset; break;
+    case SelectionRequest::Offset: offset = request.offset; break;
     }
     Node* node = nodeAtByteOffset(doc, offset, out.caret);
     if (!node) {

@@ -34,7 +34,7 @@ class FramesetManager;
 namespace zelattr {
 
 /// How the user named the selection.
-struct SelectionSpec {
+struct SelectionRequest {
     enum Kind { None, Offset, LineColumn, Selector } kind = None;
     std::size_t offset = 0;
     std::size_t line = 0, column = 0;
@@ -43,7 +43,7 @@ struct SelectionSpec {
 
 struct SessionArgs {
     std::string page;
-    SelectionSpec at;
+    SelectionRequest at;
     bool lineBook = false;
     host::HostSettings settings;
 };
@@ -63,9 +63,9 @@ struct ResolvedSelection {
     dom::Range caret;
 };
 
-/// Resolves spec in doc (loaded from bytes in encoding). False with a
+/// Resolves request in doc (loaded from bytes in encoding). False with a
 /// message when it names nothing.
-bool resolveSelection(Document& doc, const std::string& bytes, const std::string& encoding, const SelectionSpec& spec,
+bool resolveSelection(Document& doc, const std::string& bytes, const std::string& encoding, const SelectionRequest& request,
                       ResolvedSelection& out, std::string& error);
 
 /// One page open for the attribute dialog: the document, the host services

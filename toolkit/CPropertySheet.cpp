@@ -185,18 +185,18 @@ bool CPropertySheet::buildWindow(CWnd* parent) {
     for (int i = 0; i < GetPageCount(); ++i)
         tab_->InsertItem(i, pages_[i]->title());
 
-    struct ButtonSpec {
+    struct SheetButton {
         int id;
         int textId;
         DWORD style;
     };
-    std::vector<ButtonSpec> buttons = {{IDOK, IDS_TK_OK, BS_DEFPUSHBUTTON}, {IDCANCEL, IDS_TK_CANCEL, BS_PUSHBUTTON}};
+    std::vector<SheetButton> buttons = {{IDOK, IDS_TK_OK, BS_DEFPUSHBUTTON}, {IDCANCEL, IDS_TK_CANCEL, BS_PUSHBUTTON}};
     if (!(m_psh.dwFlags & PSH_NOAPPLYNOW))
         buttons.push_back({ID_APPLY_NOW, IDS_TK_APPLY, BS_PUSHBUTTON});
     buttons.push_back({ID_HELP, IDS_TK_HELP, BS_PUSHBUTTON});
     int x = width - kMargin - static_cast<int>(buttons.size()) * (kButtonWidth + kButtonGap) + kButtonGap;
     int y = height - kMargin - kButtonHeight;
-    for (const ButtonSpec& b : buttons) {
+    for (const SheetButton& b : buttons) {
         CString text;
         text.LoadString(b.textId);
         createOwnedChild<CButton>(b.id, L"button", text, WS_CHILD | WS_VISIBLE | WS_TABSTOP | b.style,

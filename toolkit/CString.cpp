@@ -334,12 +334,12 @@ namespace {
 
 enum class Width { Default, Char, Short, Long64 };
 
-/// Prints one value with a conversion built from the pieces of the spec.
+/// Prints one value with a printf directive ("%-8.3lld") rebuilt from its pieces.
 template <class T>
-std::wstring printOne(const std::wstring& spec, T value) {
+std::wstring printOne(const std::wstring& directive, T value) {
     std::vector<wchar_t> buf(64);
     for (;;) {
-        int n = std::swprintf(buf.data(), buf.size(), spec.c_str(), value);
+        int n = std::swprintf(buf.data(), buf.size(), directive.c_str(), value);
         if (n >= 0 && static_cast<size_t>(n) < buf.size())
             return std::wstring(buf.data(), n);
         if (buf.size() > (1u << 20))
@@ -389,26 +389,26 @@ std::wstring CString::formatArgs(const wchar_t* format, std::vector<FormatArg> a
             out += L'%';
             continue;
         }
-        std::wstring spec = L"%";
+        std::wstring directive = L"%";
         while (i < f.size() && std::wcschr(L"-+ #0", f[i]))
-            spec += f[i++];
+            directive += f[i++];
         auto number = [&](bool allowStar) {
             if (allowStar && i < f.size() && f[i] == L'*') {
                 ++i;
                 const FormatArg* a = take();
                 long long v = a ? std::clamp(signedValue(*a), -10000LL, 10000LL) : 0;
-                spec += std::to_wstring(v);
+                directive += std::to_wstring(v);
                 return;
             }
             std::wstring digits;
             while (i < f.size() && f[i] >= L'0' && f[i] <= L'9')
                 digits += f[i++];
             if (!digits.empty())
-                spec += std::to_wstring(std::min(std::stol(digits.substr(0, 6)), 10000L));
+                directive += std::to_wstring(std::min(std::stol(digits.substr(0, 6)), 10000L));
         };
         number(true);
         if (i < f.size() && f[i] == L'.') {
-            spec += f[i++];
+            directive += f[i++];
             number(true);
         }
         Width width = Width::Default;
@@ -451,7 +451,7 @@ std::wstring CString::formatArgs(const wchar_t* format, std::vector<FormatArg> a
                 v = static_cast<short>(v);
             else if (width == Width::Char)
                 v = static_cast<signed char>(v);
-            out += printOne(spec + L"lld", v);
+            out += printOne(directive + L"lld", v);
             break;
         }
         case L'u': case L'o': case L'x': case L'X': {
@@ -471,7 +471,7 @@ std::wstring CString::formatArgs(const wchar_t* format, std::vector<FormatArg> a
                 v = static_cast<unsigned short>(v);
             else if (width == Width::Char)
                 v = static_cast<unsigned char>(v);
-            out += printOne(spec + L"ll" + conv, v);
+            out += printOne(directive + L"ll" + conv, v);
             break;
         }
         case L'c': case L'C': {
@@ -482,7 +482,7 @@ std::wstring CString::formatArgs(const wchar_t* format, std::vector<FormatArg> a
                 out += textOf(*a);
                 break;
             }
-            out += printOne(spec + L"lc", static_cast<wint_t>(signedValue(*a)));
+            out += printOne(directive + L"lc", static_cast<wint_t>(signedValue(*a)));
             break;
         }
         case L's': case L'S': case L'Z': {
@@ -494,7 +494,7 @@ std::wstring CString::formatArgs(const wchar_t* format, std::vector<FormatArg> a
                 break;
             }
             std::wstring text = textOf(*a);
-            out += printOne(spec + L"ls", text.c_str());
+            out += printOne(directive + L"ls", text.c_str());
             break;
         }
         case L'e': case L'E': case L'f': case L'F': case L'g': case L'G': case L'a': case L'A': {
@@ -508,13 +508,13 @@ std::wstring CString::formatArgs(const wchar_t* format, std::vector<FormatArg> a
             double v = a->kind == FormatArg::Double ? a->d
                        : a->kind == FormatArg::UInt ? static_cast<double>(a->u)
                                                     : static_cast<double>(signedValue(*a));
-            out += printOne(spec + conv, v);
+            out += printOne(directive + conv, v);
             break;
         }
         case L'p': {
             const FormatArg* a = take();
             if (a)
-                out += printOne(spec + L"p", a->kind == FormatArg::Pointer ? a->p : nullptr);
+                out += printOne(directive + L"p", a->kind == FormatArg::Pointer ? a->p : nullptr);
             break;
         }
         case L'n':

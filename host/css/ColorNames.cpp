@@ -3,7 +3,7 @@
 #include <cwctype>
 
 namespace {
-// The sixteen colour names of HTML, in the order of its specification.
+// The sixteen colour names of HTML, in their customary order (black to aqua).
 const wchar_t* const kNames[] = {L"black", L"silver", L"gray",  L"white", L"maroon", L"red",
                                  L"purple", L"fuchsia", L"green", L"lime", L"olive",  L"yellow",
                                  L"navy",  L"blue",    L"teal",  L"aqua"};
