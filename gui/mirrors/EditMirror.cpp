@@ -40,8 +40,9 @@ public:
     void syncState() override {
         auto* edit = dynamic_cast<CEdit*>(&mirrored());
         setReadOnly(edit && edit->isReadOnly());
-        if (edit && edit->GetLimitText() > 0 && edit->GetLimitText() < 32767)
-            setMaxLength(static_cast<int>(edit->GetLimitText()));
+        // Qt's own largest length stands for the toolkit's "no limit".
+        UINT limit = edit ? edit->GetLimitText() : 0;
+        setMaxLength(limit > 0 && limit < 32767 ? static_cast<int>(limit) : 32767);
         QString shown = toQt(mirrored().windowText());
         if (shown == text())
             return;

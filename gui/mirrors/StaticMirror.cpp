@@ -10,7 +10,7 @@
 
 #include "gui/Mirror.h"
 #include "gui/QtConvert.h"
-#include "gui/StaticMirror.h"
+#include "gui/LabelMirror.h"
 #include "toolkit/CStatic.h"
 #include "toolkit/UserActions.h"
 

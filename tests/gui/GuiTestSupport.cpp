@@ -46,11 +46,21 @@ dialog 9610 IDD_G_PAGE_LIST page
 end
 dialog 9620 IDD_G_PAGE_OTHER page
   caption "その他"
-  size 150 60
+  size 150 80
   font 9 "MS UI Gothic"
   ltext -1 "見出し:" 7 9 40 8
   edit 9621 IDC_G_OTHER 50 7 90 12
   pushbutton 9622 IDC_G_DETAIL "詳細(&D)..." 50 26 60 14
+  picture 9623 IDC_G_PICTURE 115 26 32 24 bitmap:9690
+  ltext -1 "日付:" 7 58 40 8
+  datetime 9624 IDC_G_WHEN 50 56 90 12 shownone
+end
+bitmap 9690 IDB_G_MARK 4 3
+  color . #ffffff
+  color # #204080
+  row #..#
+  row .##.
+  row #..#
 end
 dialog 9630 IDD_G_NESTED popup
   caption "詳細設定"
@@ -235,6 +245,17 @@ void ListPage::OnViewClick(NMHDR*, LRESULT*) { ++viewClicks; }
 void ListPage::OnListDoubleClick() { ++listDoubleClicks; }
 
 OtherPage::OtherPage() : CPropertyPage(kPageOther) { m_psp.dwFlags |= PSP_HASHELP; }
+
+BOOL OtherPage::OnInitDialog() {
+    DragAcceptFiles(TRUE);
+    return CPropertyPage::OnInitDialog();
+}
+
+void OtherPage::OnDropFiles(HDROP drop) {
+    wchar_t path[1024];
+    if (DragQueryFile(drop, 0xFFFFFFFF, nullptr, 0) == 1 && DragQueryFile(drop, 0, path, 1024) > 0)
+        SetDlgItemText(kOther, path);
+}
 
 void OtherPage::DoDataExchange(CDataExchange* pDX) { DDX_Text(pDX, kOther, other); }
 

@@ -25,7 +25,7 @@ namespace guitest {
 inline constexpr int kPageName = 9600, kName = 9601, kBold = 9602, kLeft = 9603, kRight = 9604, kKind = 9605,
                      kBrowse = 9606, kWidth = 9607, kWidthSpin = 9608;
 inline constexpr int kPageList = 9610, kList = 9611, kView = 9612, kNote = 9613;
-inline constexpr int kPageOther = 9620, kOther = 9621, kDetail = 9622;
+inline constexpr int kPageOther = 9620, kOther = 9621, kDetail = 9622, kPicture = 9623, kWhen = 9624;
 inline constexpr int kNested = 9630, kValue = 9631;
 
 /// Types text into widget, one key at a time.
@@ -85,19 +85,22 @@ private:
     void OnListDoubleClick();
 };
 
-/// The page of the second row: a text and a button that opens the nested
-/// dialog, whose OK refuses an empty value with a message box.
+/// The page of the second row: a text that takes one dropped file, a
+/// button that opens the nested dialog (whose OK refuses an empty value with
+/// a message box), a picture and a date that may be left empty.
 class OtherPage : public CPropertyPage {
 public:
     OtherPage();
     CString other;
     CString detail;
     int applied = 0;
+    BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnApply() override;
 
 protected:
     const MessageMap* GetMessageMap() const override;
+    void OnDropFiles(HDROP drop) override;
 
 private:
     void OnDetail();

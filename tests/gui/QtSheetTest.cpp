@@ -8,6 +8,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTimeEdit>
+#include <QDropEvent>
+#include <QLabel>
+#include <QMimeData>
+#include <QUrl>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -294,6 +299,47 @@ TEST(QtSheet, FileChooserIsARealFileDialog) {
     });
     EXPECT_EQ(filters, QStringList{"画像ファイル (*.gif *.png)"});
     EXPECT_EQ(sheet.name.name, CString(picture.toStdWString()));
+}
+
+TEST(QtSheet, PictureDateAndDroppedFile) {
+    RowSheet sheet;
+    QtDriver driver;
+    runUnder(driver, sheet, [&](CDialog& d) {
+        pickFromList(barCombo(driver, sheet), 1);
+        ModalWindow* w = driver.windowFor(sheet);
+        // The resource bitmap at its own size.
+        auto* picture = widget<QLabel>(driver, sheet, kPicture);
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(picture->pixmap().size(), QSize(4, 3));
+        EXPECT_EQ(picture->pixmap().toImage().pixel(0, 0), qRgb(0x20, 0x40, 0x80));
+        // A date picked in Qt is the toolkit's; unticking leaves it empty.
+        QWidget* when = w->widgetForId(kWhen);
+        ASSERT_TRUE(when);
+        auto* edit = when->findChild<QDateTimeEdit*>();
+        auto* none = when->findChild<QCheckBox*>();
+        ASSERT_TRUE(edit && none);
+        edit->setDate(QDate(2024, 5, 6));
+        auto* picker = dynamic_cast<CDateTimeCtrl*>(sheet.other.GetDlgItem(kWhen));
+        SYSTEMTIME t;
+        ASSERT_EQ(picker->GetTime(&t), GDT_VALID);
+        EXPECT_EQ(t.wYear, 2024);
+        EXPECT_EQ(t.wMonth, 5);
+        EXPECT_EQ(t.wDay, 6);
+        click(none);
+        EXPECT_EQ(picker->GetTime(&t), GDT_NONE);
+        EXPECT_FALSE(none->isChecked());
+        EXPECT_FALSE(edit->isEnabled());
+        // A file dropped on the window goes to the page that takes files.
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile("/tmp/落とした.html")});
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &enter);
+        EXPECT_TRUE(enter.isAccepted());
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &drop);
+        EXPECT_EQ(widget<QLineEdit>(driver, sheet, kOther)->text(), "/tmp/落とした.html");
+        click(widget<QPushButton>(driver, sheet, IDCANCEL));
+    });
 }
 
 TEST(QtSheet, HelpAsksForThePageOnShow) {
