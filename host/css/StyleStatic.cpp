@@ -76,8 +76,8 @@ bool covers(const std::wstring& listed, const std::wstring& property) {
     if (property != base && property.rfind(listed, 0) != 0)
         return false;
     if (base == L"border")
-        for (const wchar_t* not_ : kNotBorder)
-            if (property == not_)
+        for (const wchar_t* excluded : kNotBorder)
+            if (property == excluded)
                 return false;
     return true;
 }
