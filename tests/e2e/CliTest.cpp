@@ -3,47 +3,18 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <array>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include "tests/support/ZelattrRun.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string readAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-struct Result {
-    int exit = -1;
-    std::string out;  ///< stdout
-    std::string err;  ///< stderr
-};
-
-std::string shellQuoted(const std::string& s) {
-    std::string out = "'";
-    for (char c : s)
-        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
-}
+using zeltest::readAll;
+using Result = zeltest::ZelattrRun;
 
 class Cli : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("zelattr-e2e-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir);
-    }
+    void SetUp() override { dir = zeltest::scratchFolder("e2e"); }
     void TearDown() override { fs::remove_all(dir); }
 
     /// A copy of the fixture page in the test's directory.
@@ -53,25 +24,7 @@ protected:
         return to;
     }
 
-    Result run(const std::vector<std::string>& args) {
-        std::string command = shellQuoted(ZELATTR_BIN);
-        for (const std::string& a : args)
-            command += " " + shellQuoted(a);
-        fs::path err = dir / "stderr.txt";
-        command += " 2>" + shellQuoted(err.string());
-        Result r;
-        FILE* pipe = ::popen(command.c_str(), "r");
-        if (!pipe)
-            return r;
-        std::array<char, 4096> buffer;
-        size_t n;
-        while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-            r.out.append(buffer.data(), n);
-        int status = ::pclose(pipe);
-        r.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        r.err = readAll(err);
-        return r;
-    }
+    Result run(const std::vector<std::string>& args) { return zeltest::runZelattr(args, dir); }
 
     fs::path dir;
 };

@@ -4,61 +4,28 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <QImage>
 #include <QSet>
-#include <array>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+
+#include "tests/support/ZelattrRun.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct Result {
-    int exit = -1;
-    std::string err;
-};
-
-std::string shellQuoted(const std::string& s) {
-    std::string out = "'";
-    for (char c : s)
-        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
-}
+using Result = zeltest::ZelattrRun;
 
 class ShotCommand : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("zelattr-shot-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir);
+        dir = zeltest::scratchFolder("shot");
         page = (fs::path(ZEL_TEST_DATA_DIR) / "gui" / "line.html").string();
     }
     void TearDown() override { fs::remove_all(dir); }
 
     /// Runs zelattr with args (after environment settings in env, "NAME=VALUE" or "-u NAME").
     Result run(const std::vector<std::string>& args, const std::vector<std::string>& env = {}) {
-        std::string command = "env";
-        for (const std::string& e : env)
-            command += " " + shellQuoted(e);
-        command += " " + shellQuoted(ZELATTR_BIN);
-        for (const std::string& a : args)
-            command += " " + shellQuoted(a);
-        fs::path err = dir / "stderr.txt";
-        command += " >/dev/null 2>" + shellQuoted(err.string()) + " </dev/null";
-        Result r;
-        int status = std::system(command.c_str());
-        r.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        std::ifstream in(err);
-        std::ostringstream text;
-        text << in.rdbuf();
-        r.err = text.str();
-        return r;
+        return zeltest::runZelattr(args, dir, env);
     }
 
     fs::path dir;

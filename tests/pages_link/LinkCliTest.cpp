@@ -4,47 +4,22 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <array>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <regex>
-#include <sstream>
+
+#include "tests/support/ZelattrRun.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string readAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::string shellQuoted(const std::string& s) {
-    std::string out = "'";
-    for (char c : s)
-        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
-}
-
-struct Result {
-    int exit = -1;
-    std::string out;
-    std::string err;
-};
+using zeltest::readAll;
+using zeltest::shellQuoted;
+using Result = zeltest::ZelattrRun;
 
 class LinkCli : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("zelattr-links-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        dir = zeltest::scratchFolder("links");
         for (const char* f : {"links.html", "other.html"})
             fs::copy_file(fs::path(ZEL_TEST_DATA_DIR) / "pages_link" / f, dir / f);
         page = dir / "links.html";
@@ -55,25 +30,9 @@ protected:
     /// Runs zelattr edit on the page with the selection and actions; the
     /// recent lists live in the test's own folder.
     Result edit(const std::string& select, const std::vector<std::string>& actions) {
-        std::string command = "XDG_DATA_HOME=" + shellQuoted((dir / "data").string()) + " " +
-                              shellQuoted(ZELATTR_BIN) + " edit " + shellQuoted(page.string()) + " --select " +
-                              shellQuoted(select);
-        for (const std::string& a : actions)
-            command += " " + shellQuoted(a);
-        fs::path err = dir / "stderr.txt";
-        command += " 2>" + shellQuoted(err.string());
-        Result r;
-        FILE* pipe = ::popen(command.c_str(), "r");
-        if (!pipe)
-            return r;
-        std::array<char, 4096> buffer;
-        size_t n;
-        while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-            r.out.append(buffer.data(), n);
-        int status = ::pclose(pipe);
-        r.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        r.err = readAll(err);
-        return r;
+        std::vector<std::string> args{"edit", page.string(), "--select", select};
+        args.insert(args.end(), actions.begin(), actions.end());
+        return zeltest::runZelattr(args, dir, {"XDG_DATA_HOME=" + (dir / "data").string()});
     }
 
     /// The original page with from replaced by to (which must occur once).
