@@ -10,36 +10,10 @@
 #include "host/dom/NodeSource.h"
 #include "host/dom/Selector.h"
 #include "platform/dom/Element.h"
+#include "toolkit/CString.h"
 
 namespace zelattr {
 namespace {
-
-/// UTF-8 for the terminal; a byte the page's encoding could not read shows
-/// as U+FFFD.
-std::string utf8(const std::wstring& w) {
-    std::string out;
-    for (wchar_t wc : w) {
-        auto c = static_cast<char32_t>(wc);
-        if ((c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF)
-            c = 0xFFFD;
-        if (c < 0x80) {
-            out.push_back(static_cast<char>(c));
-        } else if (c < 0x800) {
-            out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        } else if (c < 0x10000) {
-            out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        } else {
-            out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        }
-    }
-    return out;
-}
 
 std::string json(const std::string& s) {
     std::string out = "\"";
@@ -142,12 +116,12 @@ int run(const std::vector<std::string>& args) {
             return;
         bool element = n->getNodeType() == Node::ELEMENT_NODE;
         int kind = element ? static_cast<const Element*>(n)->getElementID() : 0;
-        std::string name = utf8(n->getNodeName());
+        std::string name = zel::toUtf8(n->getNodeName());
         auto offset = host::sourceOffset(n);
         host::SourcePosition pos;
         if (offset)
             pos = positions.at(*offset);
-        std::string sel = utf8(selector);
+        std::string sel = zel::toUtf8(selector);
         char line[512];
         if (asJson) {
             std::string item = std::string(firstItem ? "" : ",\n") + "  {\"type\": \"" + typeName(n->getNodeType()) + "\"";

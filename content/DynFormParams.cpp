@@ -58,22 +58,7 @@ void ParamsQuartetBase::rememberNewElements() {
 
 // --- DynFormParams ---
 
-void DynFormParams::createNewElements() {
-    Element* form = targetElement();
-    if (!form)
-        return;
-    std::vector<Element*> created;
-    std::vector<ParamType::Quartet*> owners;
-    for (ParamType::Quartet& entry : entries_) {
-        if (entry.element)
-            continue;
-        created.push_back(HiddenInputs::create(form));
-        owners.push_back(&entry);
-    }
-    HiddenInputs::link(form, created);
-    for (size_t i = 0; i < created.size(); ++i)
-        owners[i]->element = created[i];
-}
+void DynFormParams::createNewElements() { HiddenInputs::createFor(targetElement(), entries_); }
 
 void DynFormParams::reorderElements() { HiddenInputs::reorder(targetElement(), entryElements()); }
 

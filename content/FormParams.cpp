@@ -5,22 +5,7 @@
 
 namespace Zelopp::eDom {
 
-void FormParams::createNewElements() {
-    Element* form = targetElement();
-    if (!form)
-        return;
-    std::vector<Element*> created;
-    std::vector<ParamType::TrioE*> owners;
-    for (ParamType::TrioE& entry : entries_) {
-        if (entry.element)
-            continue;
-        created.push_back(HiddenInputs::create(form));
-        owners.push_back(&entry);
-    }
-    HiddenInputs::link(form, created);
-    for (size_t i = 0; i < created.size(); ++i)
-        owners[i]->element = created[i];
-}
+void FormParams::createNewElements() { HiddenInputs::createFor(targetElement(), entries_); }
 
 void FormParams::reorderElements() { HiddenInputs::reorder(targetElement(), entryElements()); }
 

@@ -211,7 +211,16 @@ void DDX_CBIndex(CDataExchange* pDX, int id, int& index) {
         c->SetCurSel(index);
 }
 
-static void showComboString(CComboBox* c, const CString& value, bool exactOnly) {
+/// The combo's text both ways; shown, the value selects the item that
+/// matches it (exactly, or unless exactOnly the first that begins with it).
+static void exchangeComboString(CDataExchange* pDX, int id, CString& value, bool exactOnly) {
+    auto* c = prepare<CComboBox>(pDX, id, "combo box");
+    if (!c)
+        return;
+    if (pDX->m_bSaveAndValidate) {
+        value = c->windowText();
+        return;
+    }
     int i = c->FindStringExact(-1, value);
     if (i < 0 && !exactOnly && !value.IsEmpty())
         i = c->FindString(-1, value);
@@ -220,25 +229,9 @@ static void showComboString(CComboBox* c, const CString& value, bool exactOnly) 
         c->SetWindowText(value);
 }
 
-void DDX_CBString(CDataExchange* pDX, int id, CString& value) {
-    auto* c = prepare<CComboBox>(pDX, id, "combo box");
-    if (!c)
-        return;
-    if (pDX->m_bSaveAndValidate)
-        value = c->windowText();
-    else
-        showComboString(c, value, false);
-}
+void DDX_CBString(CDataExchange* pDX, int id, CString& value) { exchangeComboString(pDX, id, value, false); }
 
-void DDX_CBStringExact(CDataExchange* pDX, int id, CString& value) {
-    auto* c = prepare<CComboBox>(pDX, id, "combo box");
-    if (!c)
-        return;
-    if (pDX->m_bSaveAndValidate)
-        value = c->windowText();
-    else
-        showComboString(c, value, true);
-}
+void DDX_CBStringExact(CDataExchange* pDX, int id, CString& value) { exchangeComboString(pDX, id, value, true); }
 
 void DDX_LBIndex(CDataExchange* pDX, int id, int& index) {
     auto* l = prepare<CListBox>(pDX, id, "list box");
