@@ -64,7 +64,8 @@ bool startApplication(bool offscreen, std::string& error) {
 
 #if defined(__SANITIZE_ADDRESS__)
 // fontconfig keeps its configuration for the life of the process and frees
-// none of it at exit; LeakSanitizer would report that as this program's.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+// none of it at exit, nor does the message bus library Qt opens on a real
+// display; LeakSanitizer would report those as this program's.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\nleak:libdbus-1.so\n"; }
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 #endif
