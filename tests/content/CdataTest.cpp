@@ -44,8 +44,9 @@ TEST(Cdata, LoadsAndWritesOnlyWhatChanged) {
         content.save();
         std::wstring body = Zelopp::eDom::CGetChildCDATA(query);
         EXPECT_EQ(body, widen(c.expectedBody)) << c.name;
-        if (!c.typed)
+        if (!c.typed) {
             EXPECT_TRUE(page.unchanged() && changesOf(page).empty()) << c.name << "\n" << page.save();
+        }
     }
 }
 

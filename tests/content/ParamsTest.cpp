@@ -276,8 +276,9 @@ TEST(DynFormParams, ModesReadFromAndWriteToTheirAttributes) {
 
         EXPECT_EQ(page.save(), std::string("<form id=f>") + c.expected + "</form>") << c.input;
         EXPECT_EQ(eDom::IsDynamic(input), c.newMode != 0) << c.input;
-        if (before == page.save())
+        if (before == page.save()) {
             EXPECT_TRUE(changesOf(page).empty()) << c.input;
+        }
     }
 }
 
