@@ -226,6 +226,22 @@ TEST(ImagePage, ChoosesAPictureRelativeToThePage) {
     EXPECT_EQ(page.byId(L"logo")->getAttribute(L"SRC"), L"icon.gif");
 }
 
+TEST(ImagePage, AnOddValueInADisabledFieldDoesNotBlockTheRest) {
+    // HSPACE is no attribute of strict documents, so its field is disabled;
+    // a border that is off keeps its width field disabled too.
+    FixturePage page("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\">\n"
+                     "<html><body><p><img id=i src=\"photo.png\" alt=\"\" hspace=\"x\"></p></body></html>",
+                     "strict.html", {});
+    ASSERT_TRUE(page.edit(L"i", {"set IDC_IMG_ALT new", "ok"}));
+    EXPECT_TRUE(page.messages().empty());
+    EXPECT_EQ(page.save(), page.originalWith("alt=\"\"", "alt=\"new\""));
+
+    FixturePage border("<html><body><p><img id=i src=\"photo.png\" alt=\"a\" border=\"none\"></p></body></html>",
+                       "border.html", {});
+    ASSERT_TRUE(border.edit(L"i", {"set IDC_IMG_ALT b", "ok"}));
+    EXPECT_EQ(border.save(), border.originalWith("alt=\"a\"", "alt=\"b\""));
+}
+
 TEST(ImagePage, StrictDocumentsOfferOnlyWhatTheyDefine) {
     FixturePage page("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\">\n"
                      "<html><body><p><img id=i src=\"photo.png\" alt=\"\"></p></body></html>",
