@@ -216,6 +216,14 @@ TEST(BasefontPage, MissingSizeAsksFirst) {
     EXPECT_TRUE(page.unchanged());
 }
 
+TEST(BasefontPage, AColourLeftAloneKeepsItsText) {
+    FixturePage page("<html><body><p><basefont id=bf color=\" #00f\" size=2></p></body></html>", "bf.html", {});
+    ASSERT_TRUE(page.edit(L"bf", {"set IDC_FONT_SIZE 4", "ok"}));
+    EXPECT_EQ(page.save(), page.originalWith("size=2", "size=4"));
+    ASSERT_TRUE(page.edit(L"bf", {"set IDC_FONT_COLOR teal", "ok"}));
+    EXPECT_EQ(page.byId(L"bf")->getAttribute(L"COLOR"), L"teal");
+}
+
 TEST(SpanPage, OffersTheDocumentsIdsAndClasses) {
     FixturePage page("inline.html");
     page.inspect(L"sp", [](CDialog& d) {
