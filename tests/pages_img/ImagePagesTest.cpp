@@ -198,6 +198,12 @@ TEST(ImageMapPage, ARolloverKeepsItsName) {
         EXPECT_FALSE(zel::user::findControl(d, IDC_IMG1_NAME)->IsWindowEnabled());
         EXPECT_TRUE(zel::user::findControl(d, IDC_IMG1_USEMAP)->IsWindowEnabled());
     });
+    // The name it keeps is no clash with itself: the page still applies.
+    eAttr::Ai::eBook edit(&page.adapter, zeltest::HostPage::rangeOf(roll), nullptr, true);
+    ASSERT_TRUE(page.run(edit, {"tab 1", "set IDC_IMG1_USEMAP #m", "ok"}));
+    EXPECT_TRUE(page.messages().empty());
+    EXPECT_EQ(page.save(), page.originalWith("<img src=\"photo.jpg\" name=\"roll\">",
+                                             "<img src=\"photo.jpg\" name=\"roll\" usemap=\"#m\">"));
 }
 
 TEST(ImageMapPage, AsksAboutANameThatIsNoId) {
