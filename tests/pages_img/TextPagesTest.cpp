@@ -203,6 +203,26 @@ TEST(TextLevelPages, WriteWhatTheUserChanged) {
     }
 }
 
+TEST(TextLevelPages, CiteFromThePageChooser) {
+    std::string chosen = (zeltest::pagesImgData() / "text.html").string();
+    struct Case {
+        const wchar_t* id;
+        const char* from;
+        const char* to;
+    } cases[] = {
+        {L"q1", "cite=\"http://example.com/src\"", "cite=\"text.html\""},
+        {L"ins1", "cite=\"why.html\"", "cite=\"text.html\""},
+    };
+    for (const Case& c : cases) {
+        FixturePage page("inline.html");
+        ASSERT_TRUE(page.edit(c.id, {"click IDC_CITE_BROWSE", "file \"" + chosen + "\"", "ok"}));
+        EXPECT_EQ(page.save(), page.originalWith(c.from, c.to)) << CString(c.id).toUtf8();
+        // A declined chooser leaves the address as it is.
+        ASSERT_TRUE(page.edit(c.id, {"click IDC_CITE_BROWSE", "file", "ok"}));
+        EXPECT_EQ(page.save(), page.originalWith(c.from, c.to)) << CString(c.id).toUtf8();
+    }
+}
+
 TEST(TextLevelPages, BrShowsItsClearIgnoringCase) {
     FixturePage page("inline.html");
     page.inspect(L"br2", [](CDialog& d) { EXPECT_EQ(checkOf(d, IDC_BR_CLEAR_NONE), BST_CHECKED); });
