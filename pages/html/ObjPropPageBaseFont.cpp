@@ -60,6 +60,7 @@ BOOL CZelObjPropPageBaseFont::initPage() {
     showControl(IDC_FONT_SMALL, false);
     if (element_) {
         color_ = element_->getAttribute(L"COLOR");
+        loadedColor_ = color_;
         size_ = element_->getAttribute(L"SIZE");
         face_ = element_->getAttribute(L"FACE");
         if (!face_.IsEmpty() && faces_.FindStringExact(-1, face_) < 0)
@@ -115,10 +116,14 @@ BOOL CZelObjPropPageBaseFont::OnApply() {
             GotoDlgCtrl(combo);
         return FALSE;
     }
-    if (zel::pages::isDefaultColor(color_))
-        removeAttr(L"COLOR");
-    else
-        setAttr(L"COLOR", zel::pages::colorToWrite(color_).str());
+    // A colour the user left alone keeps its text: the saved form of a
+    // colour may differ from the text that names it.
+    if (color_ != loadedColor_) {
+        if (zel::pages::isDefaultColor(color_))
+            removeAttr(L"COLOR");
+        else
+            setAttr(L"COLOR", zel::pages::colorToWrite(color_).str());
+    }
     writeAttr(L"SIZE", size_.str());
     writeAttr(L"FACE", face_.str());
     return CZelPropPage::OnApply();

@@ -13,7 +13,7 @@ public:
 
     BOOL initPage() override;
     /// Asks first about a missing size when the user's option says so; then
-    /// writes COLOR, SIZE and FACE.
+    /// writes COLOR (when its text changed), SIZE and FACE.
     BOOL OnApply() override;
 
 protected:
@@ -26,6 +26,7 @@ private:
     void OnChange();
 
     CString color_, size_, face_;
+    CString loadedColor_;  ///< COLOR as the page had it
     CZelColorBtn colorButton_;
     CZelFontListComboBox faces_;
     CZelStyleStatic styles_[3];

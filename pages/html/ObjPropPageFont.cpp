@@ -344,7 +344,11 @@ BOOL CZelObjPropPageFont::OnApply() {
     // 3. FONT's colour, size and face.
     if (colorChanged_ || sizeChanged_ || faceChanged_) {
         Element* font = DomUtBaseCore::isTagExist(FONT, element_, true);
-        if (!font) {
+        // A new FONT that would only lose attributes it never had would be
+        // left empty in the page.
+        bool anyValue = (colorChanged_ && !zel::pages::isDefaultColor(color_)) ||
+                        (sizeChanged_ && !size_.IsEmpty()) || (faceChanged_ && !face_.IsEmpty());
+        if (!font && anyValue) {
             Node* at = util->getCanContainNode(element_, FONT, false, true);
             font = util->insertParent(at ? at : element_, FONT, false);
         }

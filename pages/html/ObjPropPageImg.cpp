@@ -408,13 +408,19 @@ BOOL CZelObjPropPageImg::OnApply() {
     UpdateData(TRUE);
     const CString* texts[] = {&width_, &height_, &hspace_, &vspace_, &border_};
     for (size_t i = 0; i < std::size(kNumbers); ++i) {
+        // A disabled field is one the user cannot correct and apply does
+        // not write: an odd value the page already had there must not keep
+        // the sheet from closing.
+        CWnd* field = GetDlgItem(kNumbers[i].edit);
+        if (field && !field->IsWindowEnabled())
+            continue;
         int minimum = rangeError(*texts[i], kNumbers[i].minimum);
         if (minimum < 0)
             continue;
         CString message;
         message.Format(IDS_NUMBER_RANGE, minimum, kMaxNumber);
         zel::afxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
-        if (CWnd* field = GetDlgItem(kNumbers[i].edit))
+        if (field)
             GotoDlgCtrl(field);
         return FALSE;
     }

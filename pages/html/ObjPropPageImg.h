@@ -15,8 +15,9 @@ public:
     explicit CZelObjPropPageImg(Element* el);
 
     BOOL initPage() override;
-    /// Refuses a number out of range (message 2287) and, when the user asks
-    /// for it, a missing alternative text; otherwise writes the touched fields.
+    /// Refuses a number out of range in an enabled field (message 2287)
+    /// and, when the user asks for it, a missing alternative text;
+    /// otherwise writes the touched fields.
     BOOL OnApply() override;
 
     /// Why a number field is refused: its minimum, or -1 when it is fine.

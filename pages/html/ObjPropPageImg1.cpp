@@ -74,7 +74,9 @@ BOOL CZelObjPropPageImg1::OnApply() {
         return CZelPropPage::OnApply();
     UpdateData(TRUE);
     CWnd* nameField = GetDlgItem(IDC_IMG1_NAME);
-    if (element_->isRollOverPrefix(name_.str())) {
+    // Only a new name can clash with a rollover: the name a rollover image
+    // already has is its own, and its field is disabled.
+    if (name_ != loadedName_ && element_->isRollOverPrefix(name_.str())) {
         CString message;
         message.Format(IDS_ROLLOVER_PREFIX_NAME, name_);
         zel::afxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);

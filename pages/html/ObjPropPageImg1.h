@@ -10,7 +10,7 @@ public:
     explicit CZelObjPropPageImg1(Element* el);
 
     BOOL initPage() override;
-    /// Refuses a name a rollover uses (message 1630) and, when the user
+    /// Refuses a new name a rollover uses (message 1630) and, when the user
     /// cancels message 2116, a name that is no valid id.
     BOOL OnApply() override;
 

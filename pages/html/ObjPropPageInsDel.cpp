@@ -1,6 +1,7 @@
 #include "pages/html/ObjPropPageInsDel.h"
 
 #include "framework/SheetServices.h"
+#include "pages/html/CiteAddress.h"
 #include "pages/html/DateTimeText.h"
 #include "platform/dom/Element.h"
 #include "platform/services/CZelAdapterFileIF.h"
@@ -76,18 +77,10 @@ void CZelObjPropPageInsDel::OnChangeCite() {
 }
 
 void CZelObjPropPageInsDel::OnBrowse() {
-    CZelAdapterFileIF* files = getAdapterFiles(adapter());
-    if (!initialised_ || !files)
+    CString address;
+    if (!initialised_ || !zel::pages::chooseCiteAddress(getAdapterFiles(adapter()), this, address))
         return;
-    CString result;
-    if (!files->chooseFile(result, kChoosePage, files->getSite(), files->getDocumentLocation(1), CString(), CString(),
-                           this) ||
-        result.IsEmpty())
-        return;
-    zel::sheet::toLongPath(result);
-    if (!result.IsEmpty())
-        zel::sheet::normalizeFilePath(result);
-    SetDlgItemText(IDC_CITE, result);
+    SetDlgItemText(IDC_CITE, address);
     SetModified();
     citeChanged_ = true;
 }

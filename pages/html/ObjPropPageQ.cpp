@@ -1,6 +1,6 @@
 #include "pages/html/ObjPropPageQ.h"
 
-#include "framework/SheetServices.h"
+#include "pages/html/CiteAddress.h"
 #include "platform/dom/Element.h"
 #include "platform/services/CZelAdapterFileIF.h"
 #include "resources/ids/text.h"
@@ -31,18 +31,10 @@ void CZelObjPropPageQ::OnChangeCite() {
 }
 
 void CZelObjPropPageQ::OnBrowse() {
-    CZelAdapterFileIF* files = getAdapterFiles(adapter());
-    if (!initialised_ || !files)
+    CString address;
+    if (!initialised_ || !zel::pages::chooseCiteAddress(getAdapterFiles(adapter()), this, address))
         return;
-    CString result;
-    if (!files->chooseFile(result, kChoosePage, files->getSite(), files->getDocumentLocation(1), CString(), CString(),
-                           this) ||
-        result.IsEmpty())
-        return;
-    zel::sheet::toLongPath(result);
-    if (!result.IsEmpty())
-        zel::sheet::normalizeFilePath(result);
-    SetDlgItemText(IDC_CITE, result);
+    SetDlgItemText(IDC_CITE, address);
     SetModified();
 }
 

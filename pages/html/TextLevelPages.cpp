@@ -1,5 +1,7 @@
 #include "pages/html/TextLevelPages.h"
 
+#include <algorithm>
+
 #include "pages/html/ObjPropPageBDO.h"
 #include "pages/html/ObjPropPageBaseFont.h"
 #include "pages/html/ObjPropPageBigSmall.h"
@@ -17,55 +19,68 @@ namespace eAttr::Ai {
 
 using namespace ElementKind;
 
+namespace {
+
+template <class Dialog>
+std::unique_ptr<CPropertyPage> dialog(Element* el) {
+    return std::make_unique<Dialog>(el);
+}
+
+using Row = TextLevelPage::Row;
+
+// clang-format off
+const Row kFontRows[] = {
+    {{SUB, SUP, FONT, B, I, U, STRIKE, S, BLINK, TT}, IDS_TITLE_FONT, dialog<CZelObjPropPageFont>},
+};
+const Row kEmphasisRows[] = {
+    {{EM, STRONG, CODE, SAMP, KBD, VAR, DFN, CITE, ABBR, ACRONYM}, IDS_TITLE_EMPHASIS, dialog<CZelObjPropPageEmph>},
+};
+const Row kBigSmallRows[] = {
+    {{BIG},   IDS_TITLE_BIG,   dialog<CZelObjPropPageBigSmall>},
+    {{SMALL}, IDS_TITLE_SMALL, dialog<CZelObjPropPageBigSmall>},
+};
+const Row kBasefontRows[] = {{{BASEFONT}, IDS_TITLE_BASEFONT, dialog<CZelObjPropPageBaseFont>}};
+const Row kBdoRows[]      = {{{BDO},      IDS_TITLE_BDO,      dialog<CZelObjPropPageBDO>}};
+const Row kBreakRows[]    = {{{BR},       IDS_TITLE_BR,       dialog<CZelObjPropPageBr>}};
+const Row kQRows[]        = {{{Q},        IDS_TITLE_Q,        dialog<CZelObjPropPageQ>}};
+const Row kInsDelRows[] = {
+    {{INS}, IDS_TITLE_INS, dialog<CZelObjPropPageInsDel>},
+    {{DEL}, IDS_TITLE_DEL, dialog<CZelObjPropPageInsDel>},
+};
+const Row kSpanRows[] = {
+    {{SPAN},     IDS_TITLE_SPAN,     dialog<CZelObjPropPageSpan>},
+    {{NOSCRIPT}, IDS_TITLE_NOSCRIPT, dialog<CZelObjPropPageSimpleTag>},
+};
+// clang-format on
+
+}  // namespace
+
+void TextLevelPage::addAcceptedKinds(std::vector<int>& kinds) {
+    for (const Row& row : rows_)
+        kinds.insert(kinds.end(), row.kinds.begin(), row.kinds.end());
+}
+
 void TextLevelPage::appendDialogPages(DialogPageList& list) {
-    if (!beginAppend(title()))
+    if (!element_)
         return;
-    if (auto page = makeDialogPage())
+    int kind = element_->getElementID();
+    auto row = std::find_if(rows_.begin(), rows_.end(), [&](const Row& r) {
+        return std::find(r.kinds.begin(), r.kinds.end(), kind) != r.kinds.end();
+    });
+    if (row == rows_.end() || !beginAppend(row->titleId))
+        return;
+    if (auto page = row->makeDialogPage(element_))
         list.push_back(std::move(page));
 }
 
-// clang-format off
-void FontPage::addAcceptedKinds(std::vector<int>& k) { k.insert(k.end(), {SUB, SUP, FONT, B, I, U, STRIKE, S, BLINK, TT}); }
-int FontPage::title() const { return IDS_TITLE_FONT; }
-std::unique_ptr<CPropertyPage> FontPage::makeDialogPage() { return std::make_unique<CZelObjPropPageFont>(element_); }
-
-void EmphasisPage::addAcceptedKinds(std::vector<int>& k) {
-    k.insert(k.end(), {EM, STRONG, CODE, SAMP, KBD, VAR, DFN, CITE, ABBR, ACRONYM});
-}
-int EmphasisPage::title() const { return IDS_TITLE_EMPHASIS; }
-std::unique_ptr<CPropertyPage> EmphasisPage::makeDialogPage() { return std::make_unique<CZelObjPropPageEmph>(element_); }
-
-void BigSmallPage::addAcceptedKinds(std::vector<int>& k) { k.insert(k.end(), {BIG, SMALL}); }
-int BigSmallPage::title() const { return element_->getElementID() == BIG ? IDS_TITLE_BIG : IDS_TITLE_SMALL; }
-std::unique_ptr<CPropertyPage> BigSmallPage::makeDialogPage() { return std::make_unique<CZelObjPropPageBigSmall>(element_); }
-
-void BasefontPage::addAcceptedKinds(std::vector<int>& k) { k.push_back(BASEFONT); }
-int BasefontPage::title() const { return IDS_TITLE_BASEFONT; }
-std::unique_ptr<CPropertyPage> BasefontPage::makeDialogPage() { return std::make_unique<CZelObjPropPageBaseFont>(element_); }
-
-void BdoPage::addAcceptedKinds(std::vector<int>& k) { k.push_back(BDO); }
-int BdoPage::title() const { return IDS_TITLE_BDO; }
-std::unique_ptr<CPropertyPage> BdoPage::makeDialogPage() { return std::make_unique<CZelObjPropPageBDO>(element_); }
-
-void BreakPage::addAcceptedKinds(std::vector<int>& k) { k.push_back(BR); }
-int BreakPage::title() const { return IDS_TITLE_BR; }
-std::unique_ptr<CPropertyPage> BreakPage::makeDialogPage() { return std::make_unique<CZelObjPropPageBr>(element_); }
-
-void QPage::addAcceptedKinds(std::vector<int>& k) { k.push_back(Q); }
-int QPage::title() const { return IDS_TITLE_Q; }
-std::unique_ptr<CPropertyPage> QPage::makeDialogPage() { return std::make_unique<CZelObjPropPageQ>(element_); }
-
-void InsDelPage::addAcceptedKinds(std::vector<int>& k) { k.insert(k.end(), {INS, DEL}); }
-int InsDelPage::title() const { return element_->getElementID() == INS ? IDS_TITLE_INS : IDS_TITLE_DEL; }
-std::unique_ptr<CPropertyPage> InsDelPage::makeDialogPage() { return std::make_unique<CZelObjPropPageInsDel>(element_); }
-
-void SpanPage::addAcceptedKinds(std::vector<int>& k) { k.insert(k.end(), {SPAN, NOSCRIPT}); }
-int SpanPage::title() const { return element_->getElementID() == SPAN ? IDS_TITLE_SPAN : IDS_TITLE_NOSCRIPT; }
-std::unique_ptr<CPropertyPage> SpanPage::makeDialogPage() {
-    if (element_->getElementID() == SPAN)
-        return std::make_unique<CZelObjPropPageSpan>(element_);
-    return std::make_unique<CZelObjPropPageSimpleTag>(element_);
-}
-// clang-format on
+FontPage::FontPage(CZelCoreAdapterIF* a, PvcServant* p) : TextLevelPage(a, p, kFontRows) {}
+EmphasisPage::EmphasisPage(CZelCoreAdapterIF* a, PvcServant* p) : TextLevelPage(a, p, kEmphasisRows) {}
+BigSmallPage::BigSmallPage(CZelCoreAdapterIF* a, PvcServant* p) : TextLevelPage(a, p, kBigSmallRows) {}
+BasefontPage::BasefontPage(CZelCoreAdapterIF* a, PvcServant* p) : TextLevelPage(a, p, kBasefontRows) {}
+BdoPage::BdoPage(CZelCoreAdapterIF* a, PvcServant* p) : TextLevelPage(a, p, kBdoRows) {}
+BreakPage::BreakPage(CZelCoreAdapterIF* a, PvcServant* p) : TextLevelPage(a, p, kBreakRows) {}
+QPage::QPage(CZelCoreAdapterIF* a, PvcServant* p) : TextLevelPage(a, p, kQRows) {}
+InsDelPage::InsDelPage(CZelCoreAdapterIF* a, PvcServant* p) : TextLevelPage(a, p, kInsDelRows) {}
+SpanPage::SpanPage(CZelCoreAdapterIF* a, PvcServant* p) : TextLevelPage(a, p, kSpanRows) {}
 
 }  // namespace eAttr::Ai

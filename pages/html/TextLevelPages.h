@@ -1,118 +1,83 @@
 #pragma once
 // The logical pages of the text-level elements. Each binds an element of
 // its kinds and, when the document type defines the element, adds its one
-// dialog page (the character page, the phrase page, ...).
+// dialog page (the character page, the phrase page, ...). The pages differ
+// only in their table of kinds, titles and dialog pages (TextLevelPages.cpp).
+
+#include <memory>
+#include <span>
+#include <vector>
 
 #include "framework/SimplePage.h"
 
 namespace eAttr::Ai {
 
-/// A text-level logical page: constructed with (adapter, servant); the
-/// derived class names its kinds, its title and its dialog page.
 class TextLevelPage : public SimplePvcPage {
 public:
-    TextLevelPage(CZelCoreAdapterIF* adapter, PvcServant* pvc) : SimplePvcPage(adapter, pvc) {}
+    /// Kinds that share a title and a dialog page.
+    struct Row {
+        std::vector<int> kinds;
+        int titleId;
+        std::unique_ptr<CPropertyPage> (*makeDialogPage)(Element* el);
+    };
 
+    /// rows (not owned) outlive the page.
+    TextLevelPage(CZelCoreAdapterIF* adapter, PvcServant* pvc, std::span<const Row> rows)
+        : SimplePvcPage(adapter, pvc), rows_(rows) {}
+
+    void addAcceptedKinds(std::vector<int>& kinds) override;
     void appendDialogPages(DialogPageList& list) override;
 
-protected:
-    /// The title string for the bound element.
-    virtual int title() const = 0;
-    /// The dialog page for the bound element.
-    virtual std::unique_ptr<CPropertyPage> makeDialogPage() = 0;
+private:
+    std::span<const Row> rows_;
 };
 
 /// SUB, SUP, FONT, B, I, U, STRIKE, S, BLINK, TT: the character page.
 class FontPage : public TextLevelPage {
 public:
-    using TextLevelPage::TextLevelPage;
-    void addAcceptedKinds(std::vector<int>& kinds) override;
-
-protected:
-    int title() const override;
-    std::unique_ptr<CPropertyPage> makeDialogPage() override;
+    FontPage(CZelCoreAdapterIF* adapter, PvcServant* pvc);
 };
 
 /// EM, STRONG, CODE, SAMP, KBD, VAR, DFN, CITE, ABBR, ACRONYM: the phrase page.
 class EmphasisPage : public TextLevelPage {
 public:
-    using TextLevelPage::TextLevelPage;
-    void addAcceptedKinds(std::vector<int>& kinds) override;
-
-protected:
-    int title() const override;
-    std::unique_ptr<CPropertyPage> makeDialogPage() override;
+    EmphasisPage(CZelCoreAdapterIF* adapter, PvcServant* pvc);
 };
 
 class BigSmallPage : public TextLevelPage {
 public:
-    using TextLevelPage::TextLevelPage;
-    void addAcceptedKinds(std::vector<int>& kinds) override;
-
-protected:
-    int title() const override;
-    std::unique_ptr<CPropertyPage> makeDialogPage() override;
+    BigSmallPage(CZelCoreAdapterIF* adapter, PvcServant* pvc);
 };
 
 class BasefontPage : public TextLevelPage {
 public:
-    using TextLevelPage::TextLevelPage;
-    void addAcceptedKinds(std::vector<int>& kinds) override;
-
-protected:
-    int title() const override;
-    std::unique_ptr<CPropertyPage> makeDialogPage() override;
+    BasefontPage(CZelCoreAdapterIF* adapter, PvcServant* pvc);
 };
 
 class BdoPage : public TextLevelPage {
 public:
-    using TextLevelPage::TextLevelPage;
-    void addAcceptedKinds(std::vector<int>& kinds) override;
-
-protected:
-    int title() const override;
-    std::unique_ptr<CPropertyPage> makeDialogPage() override;
+    BdoPage(CZelCoreAdapterIF* adapter, PvcServant* pvc);
 };
 
 class BreakPage : public TextLevelPage {
 public:
-    using TextLevelPage::TextLevelPage;
-    void addAcceptedKinds(std::vector<int>& kinds) override;
-
-protected:
-    int title() const override;
-    std::unique_ptr<CPropertyPage> makeDialogPage() override;
+    BreakPage(CZelCoreAdapterIF* adapter, PvcServant* pvc);
 };
 
 class QPage : public TextLevelPage {
 public:
-    using TextLevelPage::TextLevelPage;
-    void addAcceptedKinds(std::vector<int>& kinds) override;
-
-protected:
-    int title() const override;
-    std::unique_ptr<CPropertyPage> makeDialogPage() override;
+    QPage(CZelCoreAdapterIF* adapter, PvcServant* pvc);
 };
 
 class InsDelPage : public TextLevelPage {
 public:
-    using TextLevelPage::TextLevelPage;
-    void addAcceptedKinds(std::vector<int>& kinds) override;
-
-protected:
-    int title() const override;
-    std::unique_ptr<CPropertyPage> makeDialogPage() override;
+    InsDelPage(CZelCoreAdapterIF* adapter, PvcServant* pvc);
 };
 
 /// SPAN (the SPAN page) and NOSCRIPT (the plain tag page).
 class SpanPage : public TextLevelPage {
 public:
-    using TextLevelPage::TextLevelPage;
-    void addAcceptedKinds(std::vector<int>& kinds) override;
-
-protected:
-    int title() const override;
-    std::unique_ptr<CPropertyPage> makeDialogPage() override;
+    SpanPage(CZelCoreAdapterIF* adapter, PvcServant* pvc);
 };
 
 }  // namespace eAttr::Ai

@@ -198,6 +198,12 @@ TEST(ImageMapPage, ARolloverKeepsItsName) {
         EXPECT_FALSE(zel::user::findControl(d, IDC_IMG1_NAME)->IsWindowEnabled());
         EXPECT_TRUE(zel::user::findControl(d, IDC_IMG1_USEMAP)->IsWindowEnabled());
     });
+    // The name it keeps is no clash with itself: the page still applies.
+    eAttr::Ai::eBook edit(&page.adapter, zeltest::HostPage::rangeOf(roll), nullptr, true);
+    ASSERT_TRUE(page.run(edit, {"tab 1", "set IDC_IMG1_USEMAP #m", "ok"}));
+    EXPECT_TRUE(page.messages().empty());
+    EXPECT_EQ(page.save(), page.originalWith("<img src=\"photo.jpg\" name=\"roll\">",
+                                             "<img src=\"photo.jpg\" name=\"roll\" usemap=\"#m\">"));
 }
 
 TEST(ImageMapPage, AsksAboutANameThatIsNoId) {
@@ -224,6 +230,22 @@ TEST(ImagePage, ChoosesAPictureRelativeToThePage) {
     // A declined chooser leaves the source as it is.
     ASSERT_TRUE(page.edit(L"logo", {"click IDC_IMG_BROWSE", "file", "ok"}));
     EXPECT_EQ(page.byId(L"logo")->getAttribute(L"SRC"), L"icon.gif");
+}
+
+TEST(ImagePage, AnOddValueInADisabledFieldDoesNotBlockTheRest) {
+    // HSPACE is no attribute of strict documents, so its field is disabled;
+    // a border that is off keeps its width field disabled too.
+    FixturePage page("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\">\n"
+                     "<html><body><p><img id=i src=\"photo.png\" alt=\"\" hspace=\"x\"></p></body></html>",
+                     "strict.html", {});
+    ASSERT_TRUE(page.edit(L"i", {"set IDC_IMG_ALT new", "ok"}));
+    EXPECT_TRUE(page.messages().empty());
+    EXPECT_EQ(page.save(), page.originalWith("alt=\"\"", "alt=\"new\""));
+
+    FixturePage border("<html><body><p><img id=i src=\"photo.png\" alt=\"a\" border=\"none\"></p></body></html>",
+                       "border.html", {});
+    ASSERT_TRUE(border.edit(L"i", {"set IDC_IMG_ALT b", "ok"}));
+    EXPECT_EQ(border.save(), border.originalWith("alt=\"a\"", "alt=\"b\""));
 }
 
 TEST(ImagePage, StrictDocumentsOfferOnlyWhatTheyDefine) {

@@ -6,9 +6,11 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "framework/PageDispatch.h"
 #include "pages/html/DateTimeText.h"
 #include "pages/html/ObjPropPageFont.h"
 #include "platform/dom/Element.h"
+#include "platform/domutil/PvcServant.h"
 #include "resources/ids/text.h"
 #include "tests/pages_img/PagesFixture.h"
 #include "toolkit/CButton.h"
@@ -40,6 +42,38 @@ TEST(CharacterPage, ShowsTheStylesAroundTheElement) {
         EXPECT_EQ(zel::user::findControl(d, IDC_FONT_SIZE)->windowText(), L"+1");
     });
     EXPECT_TRUE(page.unchanged());
+}
+
+TEST(TextLevelPages, EachKindGetsItsTitleAndDialogPage) {
+    FixturePage page("<html><body><p><b id=b>b</b><em id=em>e</em><big id=big>g</big><small id=small>s</small>"
+                     "<basefont id=bf><bdo id=bdo>d</bdo><br id=br><q id=q>q</q><ins id=ins>i</ins><del id=del>d</del>"
+                     "<span id=span>s</span></p><noscript id=ns>n</noscript></body></html>",
+                     "kinds.html", {});
+    struct Case {
+        const wchar_t* id;
+        int titleId;     // 0: the page adds nothing
+        UINT templateId;
+    } cases[] = {
+        {L"b", IDS_TITLE_FONT, IDD_OBJPROP_FONT},       {L"em", IDS_TITLE_EMPHASIS, IDD_OBJPROP_EMPH},
+        {L"big", IDS_TITLE_BIG, IDD_OBJPROP_BIG},       {L"small", IDS_TITLE_SMALL, IDD_OBJPROP_SMALL},
+        {L"bf", IDS_TITLE_BASEFONT, IDD_OBJPROP_BASEFONT}, {L"bdo", IDS_TITLE_BDO, IDD_OBJPROP_BDO},
+        {L"br", IDS_TITLE_BR, IDD_OBJPROP_BR},          {L"q", IDS_TITLE_Q, IDD_OBJPROP_Q},
+        {L"ins", IDS_TITLE_INS, IDD_OBJPROP_INSDEL},    {L"del", IDS_TITLE_DEL, IDD_OBJPROP_INSDEL},
+        {L"span", IDS_TITLE_SPAN, IDD_OBJPROP_SPAN},    {L"ns", IDS_TITLE_NOSCRIPT, IDD_OBJPROP_SIMPLETAG},
+    };
+    PvcServant servant(page.adapter.getDocUtil(), true);
+    eAttr::Ai::PageArgs args{&page.adapter, &servant};
+    for (const Case& c : cases) {
+        std::string name = CString(c.id).toUtf8();
+        auto logical = eAttr::Ai::makeDispatchedPage(args, zeltest::HostPage::rangeOf(page.byId(c.id)));
+        ASSERT_NE(logical, nullptr) << name;
+        EXPECT_EQ(logical->getElement(), page.byId(c.id)) << name;
+        eAttr::Ai::DialogPageList list;
+        logical->appendDialogPages(list);
+        ASSERT_EQ(list.size(), 1u) << name;
+        EXPECT_EQ(logical->titleId, c.titleId) << name;
+        EXPECT_EQ(list[0]->templateId(), c.templateId) << name;
+    }
 }
 
 TEST(CharacterPage, SizeList) {
@@ -74,6 +108,9 @@ TEST(CharacterPage, EditsTheNest) {
          "<font color=\"#00ff00\"><tt id=\"tt1\">code</tt></font>"},
         {"default colour removes COLOR", L"e1", {"set IDC_FONT_COLOR <標準>", "ok"},
          "<font color=\"red\" size=\"+1\" id=\"f1\">", "<font size=\"+1\" id=\"f1\">"},
+        {"a colour taken back makes no empty FONT", L"tt1",
+         {"set IDC_FONT_COLOR red", "set IDC_FONT_COLOR <標準>", "set IDC_FONT_SIZE \"\"", "ok"},
+         "<tt id=\"tt1\">code</tt>", "<tt id=\"tt1\">code</tt>"},
     };
     for (const NestCase& c : cases) {
         FixturePage page("text.html");
@@ -166,6 +203,26 @@ TEST(TextLevelPages, WriteWhatTheUserChanged) {
     }
 }
 
+TEST(TextLevelPages, CiteFromThePageChooser) {
+    std::string chosen = (zeltest::pagesImgData() / "text.html").string();
+    struct Case {
+        const wchar_t* id;
+        const char* from;
+        const char* to;
+    } cases[] = {
+        {L"q1", "cite=\"http://example.com/src\"", "cite=\"text.html\""},
+        {L"ins1", "cite=\"why.html\"", "cite=\"text.html\""},
+    };
+    for (const Case& c : cases) {
+        FixturePage page("inline.html");
+        ASSERT_TRUE(page.edit(c.id, {"click IDC_CITE_BROWSE", "file \"" + chosen + "\"", "ok"}));
+        EXPECT_EQ(page.save(), page.originalWith(c.from, c.to)) << CString(c.id).toUtf8();
+        // A declined chooser leaves the address as it is.
+        ASSERT_TRUE(page.edit(c.id, {"click IDC_CITE_BROWSE", "file", "ok"}));
+        EXPECT_EQ(page.save(), page.originalWith(c.from, c.to)) << CString(c.id).toUtf8();
+    }
+}
+
 TEST(TextLevelPages, BrShowsItsClearIgnoringCase) {
     FixturePage page("inline.html");
     page.inspect(L"br2", [](CDialog& d) { EXPECT_EQ(checkOf(d, IDC_BR_CLEAR_NONE), BST_CHECKED); });
@@ -177,6 +234,14 @@ TEST(BasefontPage, MissingSizeAsksFirst) {
     EXPECT_FALSE(page.edit(L"bf", {"set IDC_FONT_SIZE \"\"", "ok", "answer no", "cancel"}));
     EXPECT_EQ(page.messages(), std::vector<std::string>{"サイズが指定されていません。よろしいですか？"});
     EXPECT_TRUE(page.unchanged());
+}
+
+TEST(BasefontPage, AColourLeftAloneKeepsItsText) {
+    FixturePage page("<html><body><p><basefont id=bf color=\" #00f\" size=2></p></body></html>", "bf.html", {});
+    ASSERT_TRUE(page.edit(L"bf", {"set IDC_FONT_SIZE 4", "ok"}));
+    EXPECT_EQ(page.save(), page.originalWith("size=2", "size=4"));
+    ASSERT_TRUE(page.edit(L"bf", {"set IDC_FONT_COLOR teal", "ok"}));
+    EXPECT_EQ(page.byId(L"bf")->getAttribute(L"COLOR"), L"teal");
 }
 
 TEST(SpanPage, OffersTheDocumentsIdsAndClasses) {
