@@ -30,7 +30,10 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir); }
 
-    Result run(const std::vector<std::string>& args) { return zeltest::runZelattr(args, dir); }
+    /// env: settings for the run ("NAME=value").
+    Result run(const std::vector<std::string>& args, const std::vector<std::string>& env = {}) {
+        return zeltest::runZelattr(args, dir, env);
+    }
 
     fs::path dir;
 };
@@ -73,7 +76,7 @@ TEST_F(ZelattrEdit, InsWithDateTime) {
     std::string before = readAll(page);
     Result r = run({"edit", page.string(), "--select", "ins#ins1", "--check", "IDC_INSDEL_DATETIME", "--set",
                     "IDC_INSDEL_DATE=2001-02-03 00:00:00", "--set", "IDC_INSDEL_TIME=2001-02-03 04:05:06", "--ok"},
-                   "TZ=JST-9");
+                   {"TZ=JST-9"});
     ASSERT_EQ(r.exit, 0) << r.err;
     EXPECT_EQ(readAll(page), replaced(before, "cite=\"why.html\">",
                                       "cite=\"why.html\" datetime=\"2001-02-03T04:05:06+09:00\">"));
