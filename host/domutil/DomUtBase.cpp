@@ -84,6 +84,43 @@ bool DomUtBase::insertNodeAt(Node* node, int offset, Node* newNode) const {
     return host::du::linkAt(host::du::resolvePoint(node, offset), newNode) != nullptr;
 }
 
+namespace {
+
+/// The start tag source with its name replaced ("<sup id=s1>", "sub" gives
+/// "<sub id=s1>"); empty when the source does not begin with the name.
+std::wstring retaggedStart(const std::wstring& start, const std::wstring& oldName, const std::wstring& newName) {
+    if (start.size() < oldName.size() + 2 || start[0] != L'<')
+        return {};
+    for (size_t i = 0; i < oldName.size(); ++i)
+        if (std::towlower(start[1 + i]) != std::towlower(oldName[i]))
+            return {};
+    wchar_t after = start[1 + oldName.size()];
+    if (after != L'>' && after != L'/' && !std::iswspace(after))
+        return {};
+    return L"<" + newName + start.substr(1 + oldName.size());
+}
+
+/// old as a new element named like fresh with old's start tag as written:
+/// unlinked and empty; null when the tag cannot be read back as one.
+Element* retaggedCopy(const DomUtBase& util, Document& doc, Element* old, Element* fresh) {
+    // Parsed in a scratch copy of the parent, so the tag is read in the
+    // context it goes into.
+    std::wstring source = retaggedStart(old->getStartSource(), old->getTagName(), fresh->getTagName());
+    Node* scratch = source.empty() ? nullptr : util.copyNode(old->getParentNode(), false);
+    if (!scratch)
+        return nullptr;
+    Node* made = doc.createNodes(source.c_str(), static_cast<int>(source.size()), scratch, true);
+    Element* el = made && !made->getNextSibling() ? asElement(made) : nullptr;
+    if (el && el->getElementID() == fresh->getElementID() && !el->hasChildNodes())
+        scratch->removeChild(el);
+    else
+        el = nullptr;
+    doc.deleteNodes(scratch);
+    return el;
+}
+
+}  // namespace
+
 Element* DomUtBase::replaceTag(int from, int to, Node* node, bool, bool) const {
     Element* old = isTagExist(from, node, true);
     Node* parent = old ? old->getParentNode() : nullptr;
@@ -92,13 +129,20 @@ Element* DomUtBase::replaceTag(int from, int to, Node* node, bool, bool) const {
     Element* el = createElementbyId(to);
     if (!el)
         return nullptr;
-    for (Attr* a : old->getAttrNodes()) {
-        if (a->hasValue())
-            el->setAttribute(a->getName(), a->getValue());
-        else
-            el->setAttributeNameOnly(a->getName());
+    // The attributes stay as they were written (quotes, case, spacing); a
+    // start tag that cannot be read again has them copied one by one.
+    if (Element* same = retaggedCopy(*this, *doc_, old, el)) {
+        doc_->deleteNodes(el);
+        el = same;
+    } else {
+        for (Attr* a : old->getAttrNodes()) {
+            if (a->hasValue())
+                el->setAttribute(a->getName(), a->getValue());
+            else
+                el->setAttributeNameOnly(a->getName());
+        }
     }
-    if (old->isDynamicElement())
+    if (old->isDynamicElement() && !el->isDynamicElement())
         el->setDynamicElement(true);
     parent->insertBefore(el, old);
     while (Node* child = old->getFirstChild())

@@ -161,11 +161,18 @@ TEST(ReplaceTag, KeepsAttributesContentAndTheRestOfThePage) {
     Element* sub = page.util.replaceTag(ElementKind::SUP, ElementKind::SUB, page.text(L"x"), true, false);
     ASSERT_NE(sub, nullptr);
     EXPECT_EQ(sub->getElementID(), ElementKind::SUB);
-    std::string saved = page.save();
-    EXPECT_EQ(saved.substr(0, 4), "<p>a");
-    EXPECT_NE(saved.find("x<i>y</i></sub>b</p>\n"), std::string::npos) << saved;
+    // The attributes keep the way they were written.
+    EXPECT_EQ(page.save(), "<p>a<sub id=s title=\"t\">x<i>y</i></sub>b</p>\n");
     EXPECT_EQ(sub->getAttribute(L"title"), L"t");
     EXPECT_EQ(page.util.replaceTag(ElementKind::SUP, ElementKind::SUB, sub, true, false), nullptr);
+}
+
+TEST(ReplaceTag, ACellChangesKindWithItsAttributesAsWritten) {
+    EditPage page("<table><tr><TD Align=right  nowrap>1</TD><td>2</td></tr></table>\n");
+    Element* th = page.util.replaceTag(ElementKind::TD, ElementKind::TH, page.text(L"1"), false, true);
+    ASSERT_NE(th, nullptr);
+    EXPECT_EQ(th->getElementID(), ElementKind::TH);
+    EXPECT_EQ(page.save(), "<table><tr><th Align=right  nowrap>1</th><td>2</td></tr></table>\n");
 }
 
 TEST(ListCheck, DropsWhatTheNewKindDoesNotTake) {
