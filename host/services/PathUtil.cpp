@@ -1,5 +1,6 @@
 #include "platform/services/PathUtil.h"
 
+#include <cwchar>
 #include <cwctype>
 #include <filesystem>
 
@@ -8,7 +9,19 @@
 CString cat_file_colon(const CString& path) {
     if (path.IsEmpty() || path[0] != L'/')
         return path;
-    return L"file://" + path;
+    // "#" and "?" in a file name would start a fragment or query, and "%"
+    // an escape: those are escaped; spaces stay as written, as pages have them.
+    std::wstring url = L"file://";
+    for (wchar_t c : path.str()) {
+        if (c == L'%' || c == L'#' || c == L'?') {
+            wchar_t escape[4];
+            swprintf(escape, 4, L"%%%02X", static_cast<unsigned>(c));
+            url += escape;
+        } else {
+            url += c;
+        }
+    }
+    return CString(url);
 }
 
 CString strip_file_colon(const CString& url) {

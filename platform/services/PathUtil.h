@@ -4,8 +4,9 @@
 
 #include "toolkit/CString.h"
 
-/// A local absolute path as a file URL ("/a/b.html" -> "file:///a/b.html");
-/// any other text (a relative path, an URL) unchanged.
+/// A local absolute path as a file URL ("/a/b.html" -> "file:///a/b.html",
+/// "/a/#1.png" -> "file:///a/%231.png"); any other text (a relative path,
+/// an URL) unchanged.
 CString cat_file_colon(const CString& path);
 /// The local path of a file URL ("file:///a/b.html" -> "/a/b.html"); any
 /// other text unchanged.

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "framework/SheetServices.h"
+#include "platform/services/PathUtil.h"
 #include "tests/domutil/PageFixture.h"
 
 using zeltest::Page;
@@ -73,6 +74,11 @@ TEST(SheetServices, NormalizedPaths) {
     CString path = L"/home/user/site/a b.html";
     EXPECT_EQ(zel::sheet::normalizeFilePath(path), 1);
     EXPECT_EQ(path, L"file:///home/user/site/a b.html");
+    // What would start a fragment, a query or an escape stays in the name.
+    CString marked = L"/home/user/#1 100%?.png";
+    zel::sheet::normalizeFilePath(marked);
+    EXPECT_EQ(marked, L"file:///home/user/%231 100%25%3F.png");
+    EXPECT_EQ(strip_file_colon(marked), L"/home/user/#1 100%?.png");
     CString relative = L"images\\a.png";
     zel::sheet::normalizeFilePath(relative);
     EXPECT_EQ(relative, L"images/a.png");
