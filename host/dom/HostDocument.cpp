@@ -139,10 +139,9 @@ bool within(const NodeCore* n, const NodeCore* root) {
 
 }  // namespace
 
-// Both change the parent's children: the steps kept for them are dropped,
-// and what the census counts follows the subtree in and out of the page.
+// Every change of a parent's children goes through these two: the places
+// kept for the children follow, and so does what the census counts.
 void HostDocument::linkRaw(NodeCore* parent, NodeCore* c, NodeCore* before) {
-    steps_.forget(parent);
     if (census_.counting() && within(parent, this))
         census_.count(c, +1);
     c->setParent(parent);
@@ -157,15 +156,16 @@ void HostDocument::linkRaw(NodeCore* parent, NodeCore* c, NodeCore* before) {
             parent->first()->setPrev(c);
         }
         c->setNext(nullptr);
-        return;
+    } else {
+        c->setNext(before);
+        c->setPrev(before->prev());
+        if (parent->first() == before)
+            parent->setFirst(c);
+        else
+            before->prev()->setNext(c);
+        before->setPrev(c);
     }
-    c->setNext(before);
-    c->setPrev(before->prev());
-    if (parent->first() == before)
-        parent->setFirst(c);
-    else
-        before->prev()->setNext(c);
-    before->setPrev(c);
+    steps_.linked(parent, c);
 }
 
 void HostDocument::recount(const NodeCore* n, int sign) {
@@ -175,7 +175,7 @@ void HostDocument::recount(const NodeCore* n, int sign) {
 
 void HostDocument::unlinkRaw(NodeCore* c) {
     NodeCore* p = c->parent();
-    steps_.forget(p);
+    steps_.unlinking(p, c);
     recount(c, -1);
     if (p->first() == c) {
         p->setFirst(c->next());

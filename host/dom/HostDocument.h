@@ -136,10 +136,11 @@ public:
     void setDangling(char what, uint32_t offset);
     /// Whether text written for the node must avoid the character.
     bool mustAvoid(char what, const NodeCore* where) const;
-    /// The steps of elements among their siblings, kept between changes.
+    /// Where elements stand among their siblings (for selectors).
     SiblingSteps& siblingSteps() { return steps_; }
-    /// Changes whenever the kinds of elements the page holds, or whether it
-    /// holds a JSP comment, may have changed. The first call reads the page.
+    /// A number that changes whenever the kinds of elements the page holds,
+    /// or whether it holds a JSP comment, differ from the last call. The
+    /// first call reads the page; later ones cost what changed since.
     uint64_t kindsStamp() const { return census_.stamp(this); }
     /// Counts the subtree at n out of the census (-1) before it changes
     /// what the census sees, and in again (+1) after; nothing for a subtree
@@ -186,7 +187,7 @@ private:
     }
     void freeNode(NodeCore* n);
 
-    /// Tree links of all edits: parent's children change.
+    /// Link and unlink a child: every change of a parent's children.
     void linkRaw(NodeCore* parent, NodeCore* c, NodeCore* before);
     void unlinkRaw(NodeCore* c);
     Element* findStructural(int kind) const;

@@ -239,24 +239,28 @@ std::string HostElement::nameBytes() const {
     }
 }
 
-std::wstring HostElement::getTagName() const {
+std::string HostElement::tagNameBytes() const {
     switch (syntax) {
     case kDirectiveSyntax: {
         std::string n = nameBytes();
-        return n.empty() ? L"jsp:directive" : L"jsp:directive." + doc()->decode(n);
+        return n.empty() ? "jsp:directive" : "jsp:directive." + n;
     }
     case kScriptletSyntax:
-        return L"jsp:scriptlet";
+        return "jsp:scriptlet";
     case kExpressionSyntax:
-        return L"jsp:expression";
+        return "jsp:expression";
     case kDeclarationSyntax:
-        return L"jsp:declaration";
+        return "jsp:declaration";
     case kSsiSyntax:
-        return L"#" + doc()->decode(nameBytes());
+        return "#" + nameBytes();
     default:
-        return doc()->decode(nameBytes());
+        return nameBytes();
     }
 }
+
+// The prefixes are ASCII and end on a character of their own: decoding them
+// with the name gives them unchanged.
+std::wstring HostElement::getTagName() const { return doc()->decode(tagNameBytes()); }
 
 // ---- attributes ----------------------------------------------------------------
 

@@ -81,7 +81,7 @@ TEST(ChangeRecord, SuspendedWhileRecordingIsOff) {
 TEST(ChangeRecord, DescriptionsFollowEditsUnderLargeParents) {
     std::string src = "<html><body>";
     for (int i = 0; i < 40; ++i)
-        src += "<p>x</p><div></div>";
+        src += "<p>x</p>\n<div></div>";
     std::string spans;
     for (int i = 0; i < 40; ++i)
         spans += "<span></span><b></b>";
@@ -92,6 +92,16 @@ TEST(ChangeRecord, DescriptionsFollowEditsUnderLargeParents) {
     Element* fifth = at(L"p:nth(5)");
     Element* added = doc->createDefElement(ElementKind::P);
     std::wstring bigDiv = L"<div>" + std::wstring(spans.begin(), spans.end()) + L"</div>";
+    auto type = [&](const std::wstring& text) {
+        doc->createNodes(text.c_str(), static_cast<int>(text.size()), body, true);
+    };
+    // Linked at one spot again and again, the places run out of room there.
+    auto fortyAtTheFront = [&] {
+        for (int i = 0; i < 40; ++i)
+            body->insertBefore(doc->createDefElement(ElementKind::B), body->getFirstChild());
+    };
+    std::vector<std::wstring> fortyLines(40, L"insert b:nth(1) into body");
+    fortyLines.front() = L"insert b into body";
     struct Step {
         const char* what;
         std::function<void()> edit;
@@ -108,11 +118,23 @@ TEST(ChangeRecord, DescriptionsFollowEditsUnderLargeParents) {
         {"and again", [&] { fifth->setAttribute(L"id", L"c"); }, {L"set id on p:nth(5): \"b\" -> \"c\""}},
         {"moved to the end", [&] { body->appendChild(fifth); }, {L"insert p:nth(40) into body"}},
         {"the large div deleted", [&] { doc->deleteNodes(at(L"div:nth(41)")); }, {L"remove div:nth(41) from body"}},
-        {"a new one typed in its place",
-         [&] { doc->createNodes(bigDiv.c_str(), static_cast<int>(bigDiv.size()), body, true); },
-         {L"insert div:nth(41) into body"}},
+        {"a new one typed in its place", [&] { type(bigDiv); }, {L"insert div:nth(41) into body"}},
         {"a span of the new div", [&] { at(L"div:nth(41) span:nth(9)")->setAttribute(L"class", L"y"); },
          {L"set class on div:nth(41) span:nth(9): (absent) -> \"y\""}},
+        {"text between", [&] { body->insertBefore(doc->createTextNode(L"t"), fifth); },
+         {L"insert #text in body into body"}},
+        {"a P in upper case", [&] { type(L"<P>up</P>"); }, {L"insert p:nth(41) into body"}},
+        {"names beyond ASCII",
+         [&] {
+             body->appendChild(doc->createElement(L"\u00e9t\u00e9"));
+             body->appendChild(doc->createElement(L"\u00c9T\u00c9"));
+         },
+         {L"insert \u00e9t\u00e9 into body", L"insert \u00c9t\u00c9 into body"}},
+        {"and one of them again", [&] { body->appendChild(doc->createElement(L"\u00e9t\u00e9")); },
+         {L"insert \u00e9t\u00e9:nth(2) into body"}},
+        {"forty at the front", fortyAtTheFront, fortyLines},
+        {"the first of them removed", [&] { body->removeChild(body->getFirstChild()); },
+         {L"remove b:nth(1) from body"}},
     };
     for (const Step& step : steps) {
         host::clearDocumentChanges(*doc);
