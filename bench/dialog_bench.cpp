@@ -3,8 +3,10 @@
 //   OpenLineDialog/MB   classify the selection, make the line book of an EM
 //                       deep in nested cells and initialise every dialog
 //                       page of every row; then cancel.
-//   OkWithChange/MB     the element book of a SPAN: type a new start tag on
+//   OkWithChange/MB     the element book of a NOBR: type a new start tag on
 //                       its tag source page and press OK.
+//   OkWithChangeAtTop/MB  the same on a NOBR that is a child of BODY, among
+//                       all the blocks of the page.
 // Pages of 1 and 10 MB show whether either cost grows with the page.
 
 #include <benchmark/benchmark.h>
@@ -38,7 +40,8 @@ std::string makePage(int megabytes) {
         "<p class=\"text\">A paragraph with <span class=\"x\">a span</span> and some more text.</p>\n";
     const std::string target =
         "<table><tr><td><table><tr><td><strong>deep <em id=\"target\">here</em></strong></td></tr></table>"
-        "</td></tr></table><p><nobr id=\"edited\" class=\"a\">edited</nobr></p>\n";
+        "</td></tr></table><p><nobr id=\"edited\" class=\"a\">edited</nobr></p>\n"
+        "<nobr id=\"top\" class=\"a\">top</nobr>\n";
     size_t blocks = static_cast<size_t>(megabytes) * 1024 * 1024 / block.size();
     std::string page = "<html><head><title>Large</title></head><body>\n";
     page.reserve(blocks * block.size() + 1024);
@@ -72,7 +75,9 @@ struct LoadedPage {
           shop(&adapter, false),
           target(byId(doc.get(), L"target")),
           edited(byId(doc.get(), L"edited")),
-          editedParent(edited->getParentNode()) {}
+          editedParent(edited->getParentNode()),
+          top(byId(doc.get(), L"top")),
+          topParent(top->getParentNode()) {}
 
     std::unique_ptr<Document> doc;
     host::HostServices services;
@@ -81,6 +86,8 @@ struct LoadedPage {
     Element* target;
     Element* edited;
     Node* editedParent;  ///< stays while the edited element is replaced
+    Element* top;
+    Node* topParent;
 };
 
 LoadedPage& pageOf(int megabytes) {
@@ -134,25 +141,43 @@ void OpenLineDialog(benchmark::State& state) {
     state.counters["pages"] = benchmark::Counter(driver.pages, benchmark::Counter::kAvgIterations);
 }
 
-void OkWithChange(benchmark::State& state) {
-    LoadedPage& page = pageOf(static_cast<int>(state.range(0)));
+/// Opens the element book of `element`, types a new start tag and presses OK.
+void okLoop(benchmark::State& state, LoadedPage& page, Element*& element, Node* parent, const std::wstring& id) {
     TypeAndOk driver;
     zel::ModalDriverScope scope(&driver);
+    const std::wstring tags[] = {L"<nobr id=\"" + id + L"\" class=\"b\">", L"<nobr id=\"" + id + L"\" class=\"a\">"};
     bool flip = false;
     for (auto _ : state) {
         // Alternate between two start tags so that each OK changes the page.
-        driver.text = (flip = !flip) ? L"<nobr id=\"edited\" class=\"b\">" : L"<nobr id=\"edited\" class=\"a\">";
-        auto book = page.shop.openElementBook(rangeOf(page.edited), nullptr, true);
+        driver.text = tags[(flip = !flip) ? 0 : 1].c_str();
+        Node* before = element->getPreviousSibling();
+        auto book = page.shop.openElementBook(rangeOf(element), nullptr, true);
         if (!book->run(nullptr))
             state.SkipWithError("the OK was not accepted");
         page.shop.deleteBook(std::move(book));
         // The OK put a new element in the old one's place.
-        page.edited = byId(page.editedParent, L"edited");
+        Node* now = before ? before->getNextSibling() : parent->getFirstChild();
+        if (!now || now->getNodeType() != Node::ELEMENT_NODE || static_cast<Element*>(now)->getAttribute(L"ID") != id) {
+            state.SkipWithError("the new element is not in the old one's place");
+            break;
+        }
+        element = static_cast<Element*>(now);
     }
+}
+
+void OkWithChange(benchmark::State& state) {
+    LoadedPage& page = pageOf(static_cast<int>(state.range(0)));
+    okLoop(state, page, page.edited, page.editedParent, L"edited");
+}
+
+void OkWithChangeAtTop(benchmark::State& state) {
+    LoadedPage& page = pageOf(static_cast<int>(state.range(0)));
+    okLoop(state, page, page.top, page.topParent, L"top");
 }
 
 }  // namespace
 
 BENCHMARK(OpenLineDialog)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(OkWithChange)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(OkWithChangeAtTop)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK_MAIN();

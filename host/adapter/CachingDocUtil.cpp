@@ -4,17 +4,16 @@
 
 namespace host {
 
-bool CachingDocUtil::stampOf(Stamp& stamp) const {
+bool CachingDocUtil::stampOf(uint64_t& stamp) const {
     auto* doc = dynamic_cast<const HostDocument*>(doc_);
-    // Without recording, a change leaves no trace to compare: nothing is kept.
-    if (!doc || !doc->isRecordEnabled())
+    if (!doc)
         return false;
-    stamp = Stamp{doc->generation(), doc->changes().size()};
+    stamp = doc->kindsStamp();
     return true;
 }
 
 CHisHTMLDocUtil::JspLevel CachingDocUtil::getJspLevel() const {
-    Stamp now;
+    uint64_t now = 0;
     if (!stampOf(now))
         return util_->getJspLevel();
     if (!cached_ || now != stamp_) {

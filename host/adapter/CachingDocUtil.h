@@ -1,7 +1,9 @@
 #pragma once
 // host::CachingDocUtil: the adapter's document utility. It answers as the
-// HtmlDocUtil it wraps, but keeps the page's JSP level between changes of
-// the page: finding it reads the whole page, and every logical page asks.
+// HtmlDocUtil it wraps, but keeps the page's JSP level: finding it reads the
+// whole page, and every logical page asks. The level depends only on which
+// kinds of elements the page holds and whether it holds a JSP comment, so it
+// is kept until those change, whatever else an edit does.
 
 #include <cstdint>
 
@@ -21,26 +23,22 @@ public:
     }
     using CHisHTMLDocUtil::isAttrDefined;
     using CHisHTMLDocUtil::isTagDefined;
-    /// The level as last found, found again once the page has changed.
+    /// The level as last found, found again once the kinds the page holds
+    /// have changed.
     JspLevel getJspLevel() const override;
     bool isPageEffectApplied() const override { return util_->isPageEffectApplied(); }
     std::wstring getDocTypeName() const override { return util_->getDocTypeName(); }
     bool isEzwebDocType() const override { return util_->isEzwebDocType(); }
 
 private:
-    /// What identifies the page's state: its shape and its change record.
-    struct Stamp {
-        uint64_t generation = 0;
-        size_t changes = 0;
-        bool operator==(const Stamp&) const = default;
-    };
-    /// False for a document of another model, which is never cached.
-    bool stampOf(Stamp& stamp) const;
+    /// The page's kinds stamp; false for a document of another model, which
+    /// is never cached.
+    bool stampOf(uint64_t& stamp) const;
 
     const HtmlDocUtil* util_;
     const Document* doc_;
     mutable bool cached_ = false;
-    mutable Stamp stamp_;
+    mutable uint64_t stamp_ = 0;
     mutable JspLevel level_ = JSP_NONE;
 };
 

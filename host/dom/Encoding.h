@@ -35,6 +35,8 @@ public:
     /// The name reported and written back ("UTF-8", "Shift_JIS", "EUC-JP"...).
     const std::string& name() const { return name_; }
     bool isUtf8() const { return utf8_; }
+    /// Whether bytes below 0x80 decode to the same characters.
+    bool keepsAscii() const { return utf8_ || asciiTransparent_; }
 
     std::wstring decode(std::string_view bytes) const;
     std::string encode(std::wstring_view text, Unmappable how) const;

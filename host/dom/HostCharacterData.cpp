@@ -126,7 +126,9 @@ void LeafBase<Iface>::setData(const std::wstring& data) {
     std::string bytes = safeLeafData(syn, this->doc()->encode(data, how));
     if (bytes == dataBytes() && !this->has(kUnterminated))
         return;
-    this->doc()->record({DocumentChange::SetData, describeNode(this), L"data", getData(), data});
+    this->doc()->record([&]() -> DocumentChange {
+        return {DocumentChange::SetData, describeNode(this), L"data", getData(), data};
+    });
     replaceData(bytes);
 }
 
@@ -165,7 +167,9 @@ void HostText::parse(const std::wstring& text) {
     std::string bytes = textSource(*doc(), this, text);
     if (bytes == dataBytes())
         return;
-    doc()->record({DocumentChange::SetData, describeNode(this), L"text", getText(), text});
+    doc()->record([&]() -> DocumentChange {
+        return {DocumentChange::SetData, describeNode(this), L"text", getText(), text};
+    });
     replaceData(bytes);
 }
 
@@ -185,10 +189,14 @@ void HostComment::setJSPFormat(bool jsp) {
     if (jsp == isJSPFormat())
         return;
     std::wstring data = getData();
-    doc()->record({DocumentChange::SetFormat, describeNode(this), L"comment format", jsp ? L"HTML" : L"JSP",
-                 jsp ? L"JSP" : L"HTML"});
+    doc()->record([&]() -> DocumentChange {
+        return {DocumentChange::SetFormat, describeNode(this), L"comment format", jsp ? L"HTML" : L"JSP",
+                jsp ? L"JSP" : L"HTML"};
+    });
     bool recording = doc()->isRecordEnabled();
+    doc()->recount(this, -1);
     syntax = jsp ? kJspComment : kHtmlComment;
+    doc()->recount(this, +1);
     // Rebuilt with the new delimiters; the data made safe for them.
     set(kGenerated, false);
     std::string bytes = safeLeafData(static_cast<LeafSyntax>(syntax), doc()->encode(data));

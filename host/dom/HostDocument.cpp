@@ -27,6 +27,7 @@ HostDocument::HostDocument(PageMode mode, std::string bytes)
 }
 
 HostDocument::~HostDocument() {
+    census_.stop();  // nothing left to count
     // Iteratively: a page may nest elements deeper than the stack allows.
     while (first())
         destroy(first());
@@ -96,6 +97,7 @@ HostPI* HostDocument::newPI(LeafSyntax s) { return make<HostPI>(this, s); }
 HostDoctype* HostDocument::newDoctype() { return make<HostDoctype>(this); }
 
 void HostDocument::freeNode(NodeCore* n) {
+    steps_.forget(n);
     auto drop = [&](auto* node) {
         using T = std::remove_pointer_t<decltype(node)>;
         node->~T();
@@ -128,7 +130,20 @@ ElementState& HostDocument::stateOf(const HostElement* el) {
 
 namespace {
 
-void linkRaw(NodeCore* parent, NodeCore* c, NodeCore* before) {
+bool within(const NodeCore* n, const NodeCore* root) {
+    for (; n; n = n->parent())
+        if (n == root)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+// Every change of a parent's children goes through these two: the places
+// kept for the children follow, and so does what the census counts.
+void HostDocument::linkRaw(NodeCore* parent, NodeCore* c, NodeCore* before) {
+    if (census_.counting() && within(parent, this))
+        census_.count(c, +1);
     c->setParent(parent);
     if (!before) {
         NodeCore* last = parent->lastChild();
@@ -141,19 +156,27 @@ void linkRaw(NodeCore* parent, NodeCore* c, NodeCore* before) {
             parent->first()->setPrev(c);
         }
         c->setNext(nullptr);
-        return;
+    } else {
+        c->setNext(before);
+        c->setPrev(before->prev());
+        if (parent->first() == before)
+            parent->setFirst(c);
+        else
+            before->prev()->setNext(c);
+        before->setPrev(c);
     }
-    c->setNext(before);
-    c->setPrev(before->prev());
-    if (parent->first() == before)
-        parent->setFirst(c);
-    else
-        before->prev()->setNext(c);
-    before->setPrev(c);
+    steps_.linked(parent, c);
 }
 
-void unlinkRaw(NodeCore* c) {
+void HostDocument::recount(const NodeCore* n, int sign) {
+    if (census_.counting() && within(n, this))
+        census_.count(n, sign);
+}
+
+void HostDocument::unlinkRaw(NodeCore* c) {
     NodeCore* p = c->parent();
+    steps_.unlinking(p, c);
+    recount(c, -1);
     if (p->first() == c) {
         p->setFirst(c->next());
         if (c->next())
@@ -169,15 +192,6 @@ void unlinkRaw(NodeCore* c) {
     c->setNext(nullptr);
     c->setPrev(nullptr);
 }
-
-bool within(const NodeCore* n, const NodeCore* root) {
-    for (; n; n = n->parent())
-        if (n == root)
-            return true;
-    return false;
-}
-
-}  // namespace
 
 void HostDocument::appendParsed(NodeCore* parent, NodeCore* child) {
     linkRaw(parent, child, nullptr);
@@ -238,7 +252,9 @@ Node* HostDocument::link(NodeCore* parent, Node* child, NodeCore* before) {
     linkRaw(parent, c, before);
     ++generation_;
     parent->set(kModifiedFlag);
-    record({DocumentChange::InsertNode, describeNode(c), {}, {}, describeNode(parent)});
+    record([&]() -> DocumentChange {
+        return {DocumentChange::InsertNode, describeNode(c), {}, {}, describeNode(parent)};
+    });
     return child;
 }
 
@@ -246,7 +262,9 @@ Node* HostDocument::unlink(NodeCore* parent, Node* child) {
     NodeCore* c = core(child);
     if (!c || c->parent() != parent)
         return nullptr;
-    record({DocumentChange::RemoveNode, describeNode(c), {}, describeNode(parent), {}});
+    record([&]() -> DocumentChange {
+        return {DocumentChange::RemoveNode, describeNode(c), {}, describeNode(parent), {}};
+    });
     dropPrologue(c);
     unlinkRaw(c);
     detached_.insert(c);
@@ -351,7 +369,9 @@ Node* HostDocument::createNodes(const wchar_t* source, int length, Node* parent,
     closeOpenElements(p->lastChild());
     for (NodeCore* n = before ? before->next() : p->first(); n; n = n->next()) {
         n->set(kCreatedFlag);
-        record({DocumentChange::InsertNode, describeNode(n), {}, {}, describeNode(p)});
+        record([&]() -> DocumentChange {
+            return {DocumentChange::InsertNode, describeNode(n), {}, {}, describeNode(p)};
+        });
     }
     return firstNew->node();
 }
@@ -407,7 +427,10 @@ void HostDocument::setSourceCursor(Node* node, int offset) {
 void HostDocument::wellFormed(bool on) {
     if (on == wellFormed_)
         return;
-    record({DocumentChange::SetFormat, L"#document", L"well-formed", on ? L"false" : L"true", on ? L"true" : L"false"});
+    record([&]() -> DocumentChange {
+        return {DocumentChange::SetFormat, L"#document", L"well-formed", on ? L"false" : L"true",
+                on ? L"true" : L"false"};
+    });
     wellFormed_ = on;
 }
 
@@ -449,11 +472,6 @@ int HostDocument::prefixKind(std::string_view prefix) const {
         if (p.first == prefix)
             return p.second;
     return 0;
-}
-
-void HostDocument::record(DocumentChange c) {
-    if (recording_)
-        changes_.push_back(std::move(c));
 }
 
 const std::vector<DocumentChange>& documentChanges(const Document& doc) {

@@ -14,6 +14,8 @@
 #include "host/dom/HostCharacterData.h"
 #include "host/dom/HostElement.h"
 #include "host/dom/HostNode.h"
+#include "host/dom/KindCensus.h"
+#include "host/dom/SiblingSteps.h"
 #include "platform/dom/Document.h"
 
 namespace host {
@@ -97,7 +99,13 @@ public:
     int prefixKind(std::string_view prefix) const;
 
     // Change record.
-    void record(DocumentChange c);
+    /// Records the change `make` gives while recording is on; off, `make`
+    /// is not called (describing where a change happened has a cost).
+    template <class Make>
+    void record(Make&& make) {
+        if (recording_)
+            changes_.push_back(make());
+    }
     const std::vector<DocumentChange>& changes() const { return changes_; }
     void clearChanges() { changes_.clear(); }
     /// Ends an editing operation: clears every node's update flags.
@@ -128,6 +136,16 @@ public:
     void setDangling(char what, uint32_t offset);
     /// Whether text written for the node must avoid the character.
     bool mustAvoid(char what, const NodeCore* where) const;
+    /// Where elements stand among their siblings (for selectors).
+    SiblingSteps& siblingSteps() { return steps_; }
+    /// A number that changes whenever the kinds of elements the page holds,
+    /// or whether it holds a JSP comment, differ from the last call. The
+    /// first call reads the page; later ones cost what changed since.
+    uint64_t kindsStamp() const { return census_.stamp(this); }
+    /// Counts the subtree at n out of the census (-1) before it changes
+    /// what the census sees, and in again (+1) after; nothing for a subtree
+    /// outside the page.
+    void recount(const NodeCore* n, int sign);
     /// Bumped by every change of the tree's shape.
     uint64_t generation() const { return generation_; }
 
@@ -169,10 +187,15 @@ private:
     }
     void freeNode(NodeCore* n);
 
+    /// Link and unlink a child: every change of a parent's children.
+    void linkRaw(NodeCore* parent, NodeCore* c, NodeCore* before);
+    void unlinkRaw(NodeCore* c);
     Element* findStructural(int kind) const;
     void dropPrologue(NodeCore* c);
 
     NodeArena arena_{this};
+    SiblingSteps steps_;
+    mutable KindCensus census_;
     std::unordered_map<const HostElement*, std::unique_ptr<ElementState>> states_;
     PageMode mode_;
     std::string original_;

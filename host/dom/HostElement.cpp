@@ -1,5 +1,7 @@
 #include "host/dom/HostElement.h"
 
+#include <optional>
+
 #include "host/dom/ElementTable.h"
 #include "host/dom/Entities.h"
 #include "host/dom/HostDocument.h"
@@ -237,24 +239,28 @@ std::string HostElement::nameBytes() const {
     }
 }
 
-std::wstring HostElement::getTagName() const {
+std::string HostElement::tagNameBytes() const {
     switch (syntax) {
     case kDirectiveSyntax: {
         std::string n = nameBytes();
-        return n.empty() ? L"jsp:directive" : L"jsp:directive." + doc()->decode(n);
+        return n.empty() ? "jsp:directive" : "jsp:directive." + n;
     }
     case kScriptletSyntax:
-        return L"jsp:scriptlet";
+        return "jsp:scriptlet";
     case kExpressionSyntax:
-        return L"jsp:expression";
+        return "jsp:expression";
     case kDeclarationSyntax:
-        return L"jsp:declaration";
+        return "jsp:declaration";
     case kSsiSyntax:
-        return L"#" + doc()->decode(nameBytes());
+        return "#" + nameBytes();
     default:
-        return doc()->decode(nameBytes());
+        return nameBytes();
     }
 }
+
+// The prefixes are ASCII and end on a character of their own: decoding them
+// with the name gives them unchanged.
+std::wstring HostElement::getTagName() const { return doc()->decode(tagNameBytes()); }
 
 // ---- attributes ----------------------------------------------------------------
 
@@ -603,10 +609,14 @@ void HostElement::setAttribute(const std::wstring& name, const std::wstring& val
     HostAttr* a = findAttr(n);
     if (a && a->hasValue_ && a->valueBytes() == v)
         return;
-    DocumentChange c{DocumentChange::SetAttribute, describeNode(this), name, a ? a->getValue() : L"", value};
-    c.hadOld = a != nullptr;
+    // The old value is read before the write.
+    std::optional<DocumentChange> c;
+    if (doc()->isRecordEnabled())
+        c = DocumentChange{DocumentChange::SetAttribute, describeNode(this), name, a ? a->getValue() : L"", value,
+                           a != nullptr};
     writeAttr(a, n, &v);
-    doc()->record(std::move(c));
+    if (c)
+        doc()->record([&] { return std::move(*c); });
 }
 
 void HostElement::setAttributeNameOnly(const std::wstring& name) {
@@ -620,11 +630,13 @@ void HostElement::setAttributeNameOnly(const std::wstring& name) {
     HostAttr* a = findAttr(n);
     if (a && !a->hasValue_)
         return;
-    DocumentChange c{DocumentChange::SetAttribute, describeNode(this), name, a ? a->getValue() : L"", L""};
-    c.hadOld = a != nullptr;
-    c.nameOnly = true;
+    std::optional<DocumentChange> c;
+    if (doc()->isRecordEnabled())
+        c = DocumentChange{DocumentChange::SetAttribute, describeNode(this), name, a ? a->getValue() : L"", L"",
+                           a != nullptr, true};
     writeAttr(a, n, nullptr);
-    doc()->record(std::move(c));
+    if (c)
+        doc()->record([&] { return std::move(*c); });
 }
 
 void HostElement::removeAttribute(const std::wstring& name) {
@@ -634,7 +646,9 @@ void HostElement::removeAttribute(const std::wstring& name) {
     HostAttr* a = findAttr(n);
     if (!a)
         return;
-    doc()->record({DocumentChange::RemoveAttribute, describeNode(this), name, a->getValue(), L""});
+    doc()->record([&]() -> DocumentChange {
+        return {DocumentChange::RemoveAttribute, describeNode(this), name, a->getValue(), L""};
+    });
     erasePiece(a);
 }
 
@@ -655,8 +669,10 @@ void HostElement::setDynamicElement(bool dynamic) {
     if (dynamic == isDynamicElement() || isScript(syntax))
         return;
     specifyTag();
-    doc()->record({DocumentChange::SetDynamic, describeNode(this), L"", dynamic ? L"false" : L"true",
-                 dynamic ? L"true" : L"false"});
+    doc()->record([&]() -> DocumentChange {
+        return {DocumentChange::SetDynamic, describeNode(this), L"", dynamic ? L"false" : L"true",
+                dynamic ? L"true" : L"false"};
+    });
     std::string n(kMarkName);
     if (dynamic) {
         std::string v = "true";
@@ -710,7 +726,9 @@ void HostElement::specifyTag() {
     if (endLen == 0)
         set(kEndGenerated);
     set(kModifiedFlag);
-    doc()->record({DocumentChange::SpecifyTag, describeNode(this), L"", L"", L""});
+    doc()->record([&]() -> DocumentChange {
+        return {DocumentChange::SpecifyTag, describeNode(this), L"", L"", L""};
+    });
 }
 
 bool HostElement::hasNonTextChild() const {
@@ -917,7 +935,9 @@ void HostElement::setJSPScriptData(const std::wstring& text) {
         code.replace(i, 2, "%\\>");
     if (code == scriptBytes())
         return;
-    doc()->record({DocumentChange::SetData, describeNode(this), L"script", getJSPScriptData(), text});
+    doc()->record([&]() -> DocumentChange {
+        return {DocumentChange::SetData, describeNode(this), L"script", getJSPScriptData(), text};
+    });
     ElementState& st = state();
     st.script = std::move(code);
     st.scriptEdited = true;

@@ -78,6 +78,8 @@ public:
     int kind() const { return elementKind; }
     /// The tag name bytes as written ("td", "jsp:useBean", "page" of <%@ page %>).
     std::string nameBytes() const;
+    /// The bytes getTagName decodes ("jsp:directive.page" of <%@ page %>).
+    std::string tagNameBytes() const;
     /// The start tag as it is to be written (rebuilt when edited).
     void writeStart(std::string& out) const;
     /// The end tag as it is to be written (may be empty).

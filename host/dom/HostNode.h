@@ -31,6 +31,7 @@ enum NodeBit : uint16_t {
     kJunk = 1u << 10,            ///< text holding markup nothing takes (a stray end tag)
     kEndGenerated = 1u << 11,    ///< element: an end tag is written from its name
     kStateKept = 1u << 12,       ///< element with an ElementState in its document
+    kStepsKept = 1u << 13,       ///< parent whose children's steps are kept (SiblingSteps)
 };
 
 /// Nodes live in 64 KB chunks aligned on their size. A chunk starts with

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "host/dom/HostDocument.h"
+#include "host/dom/SiblingSteps.h"
 
 namespace host {
 
@@ -15,8 +16,6 @@ std::wstring lowerW(std::wstring s) {
             c = static_cast<wchar_t>(c - L'A' + L'a');
     return s;
 }
-
-std::wstring stepName(const NodeCore* n) { return lowerW(static_cast<const HostElement*>(n)->getTagName()); }
 
 struct Roots {
     const NodeCore* html;
@@ -54,15 +53,8 @@ std::wstring structuralName(const NodeCore* n, const Roots& r) {
 /// The step of an element among its siblings.
 std::wstring stepOf(const NodeCore* n) {
     std::wstring name = stepName(n);
-    int total = 0, index = 0;
-    for (const NodeCore* s = n->parent()->first(); s; s = s->next()) {
-        if (s->type != Node::ELEMENT_NODE || stepName(s) != name)
-            continue;
-        ++total;
-        if (s == n)
-            index = total;
-    }
-    return total > 1 ? name + L":nth(" + std::to_wstring(index) + L")" : name;
+    SiblingSteps::Step step = n->doc()->siblingSteps().of(n);
+    return step.total > 1 ? name + L":nth(" + std::to_wstring(step.index) + L")" : name;
 }
 
 }  // namespace

@@ -1,0 +1,51 @@
+#pragma once
+// Which kinds of elements a page holds, kept as the page changes.
+//
+// Some answers depend on what the whole page holds (does it hold any JSP?),
+// and finding out reads every node. The census counts the elements of each
+// kind, and the JSP comments, linked under the document once, when first
+// asked; from then on each link and unlink counts what it moves, so asking
+// again after a change costs what the change touched.
+
+#include <cstdint>
+#include <vector>
+
+namespace host {
+
+class NodeCore;
+
+class KindCensus {
+public:
+    /// A number that changes when the kinds of elements under the document,
+    /// or whether a JSP comment is among them, differ from the last call.
+    /// The first call counts the page.
+    uint64_t stamp(const NodeCore* document);
+    /// Whether counts are kept: until someone asks, nothing is counted.
+    bool counting() const { return counting_; }
+    /// Counts a subtree linked under the document in (+1) or out (-1).
+    void count(const NodeCore* root, int sign);
+    /// Stops counting; the next stamp counts the page again.
+    void stop();
+
+private:
+    struct Tally {
+        uint32_t count = 0;
+        bool reported = false;  ///< held at the last stamp
+        bool touched = false;   ///< in touched_
+    };
+    static constexpr uint32_t kJspCommentSlot = UINT32_MAX;
+    Tally& tally(uint32_t slot) { return slot == kJspCommentSlot ? jspComments_ : kinds_[slot]; }
+    void countOne(const NodeCore* n, int sign);
+    void add(uint32_t slot, int sign);
+    /// Whether the slot's presence differs from the last stamp; now reported.
+    bool differs(uint32_t slot);
+
+    std::vector<Tally> kinds_;  // elements by ElementKind
+    Tally jspComments_;
+    std::vector<uint32_t> touched_;  // slots that reached or left zero since the last stamp
+    bool counting_ = false;
+    bool broken_ = false;  // a count went below zero: count again
+    uint64_t stamp_ = 0;
+};
+
+}  // namespace host
