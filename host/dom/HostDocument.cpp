@@ -24,6 +24,26 @@ HostDocument::HostDocument(PageMode mode, std::string bytes)
     : mode_(mode), original_(std::move(bytes)), encoding_(Encoding::utf8()) {
     type = Node::DOCUMENT_NODE;
     wellFormed_ = mode == PageMode::Xhtml;
+    std::size_t lf = original_.find('\n');
+    crlf_ = lf != std::string::npos && lf > 0 && original_[lf - 1] == '\r';
+}
+
+std::string HostDocument::encode(std::wstring_view text, Encoding::Unmappable how) const {
+    bool foreign = crlf_ ? text.find(L'\n') != std::wstring_view::npos : text.find(L"\r\n") != std::wstring_view::npos;
+    if (!foreign)
+        return encoding_->encode(text, how);
+    std::wstring lines;
+    lines.reserve(text.size() + 16);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        bool crlf = text[i] == L'\r' && i + 1 < text.size() && text[i + 1] == L'\n';
+        if (crlf || text[i] == L'\n') {
+            lines += crlf_ ? L"\r\n" : L"\n";
+            i += crlf ? 1 : 0;
+        } else {
+            lines += text[i];
+        }
+    }
+    return encoding_->encode(lines, how);
 }
 
 HostDocument::~HostDocument() {

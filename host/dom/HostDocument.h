@@ -58,9 +58,12 @@ public:
     const Encoding& encoding() const { return *encoding_; }
     void setEncoding(std::unique_ptr<Encoding> e) { encoding_ = std::move(e); }
     std::wstring decode(std::string_view bytes) const { return encoding_->decode(bytes); }
-    std::string encode(std::wstring_view text, Encoding::Unmappable how = Encoding::Unmappable::CharRef) const {
-        return encoding_->encode(text, how);
-    }
+    /// Text for the page in its encoding. Line breaks follow the page's own
+    /// (CR LF or LF, by its first line break): a multi-line field hands over
+    /// CR LF whatever page it edits.
+    std::string encode(std::wstring_view text, Encoding::Unmappable how = Encoding::Unmappable::CharRef) const;
+    /// Whether the page breaks its lines with CR LF.
+    bool crlfLines() const { return crlf_; }
 
     PageMode mode() const { return mode_; }
     /// New tags and attribute names of HTML elements in upper case.
@@ -203,6 +206,7 @@ private:
     std::unique_ptr<Encoding> encoding_;
     bool wellFormed_ = false;
     bool upperCase_ = false;
+    bool crlf_ = false;  ///< the page's first line break is CR LF
     bool recording_ = true;
     std::vector<PrologueEntry> prologue_;
     std::vector<std::pair<std::string, int>> prefixes_;
