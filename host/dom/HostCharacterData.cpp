@@ -193,7 +193,6 @@ void HostComment::setJSPFormat(bool jsp) {
         return {DocumentChange::SetFormat, describeNode(this), L"comment format", jsp ? L"HTML" : L"JSP",
                 jsp ? L"JSP" : L"HTML"};
     });
-    bool recording = doc()->isRecordEnabled();
     doc()->recount(this, -1);
     syntax = jsp ? kJspComment : kHtmlComment;
     doc()->recount(this, +1);
@@ -208,7 +207,6 @@ void HostComment::setJSPFormat(bool jsp) {
     set(kFromExtra);
     set(kUnterminated, false);
     set(kModifiedFlag);
-    (void)recording;
 }
 
 HostPI::HostPI(HostDocument* d, LeafSyntax s) {
