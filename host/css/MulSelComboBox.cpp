@@ -1,26 +1,10 @@
 #include "platform/services/CMulSelComboBox.h"
 
-#include <cwctype>
 #include <vector>
 
-namespace {
+#include "host/css/Words.h"
 
-std::vector<std::wstring> words(const std::wstring& text) {
-    std::vector<std::wstring> out;
-    size_t i = 0;
-    while (i < text.size()) {
-        while (i < text.size() && std::iswspace(text[i]))
-            ++i;
-        size_t b = i;
-        while (i < text.size() && !std::iswspace(text[i]))
-            ++i;
-        if (i > b)
-            out.push_back(text.substr(b, i - b));
-    }
-    return out;
-}
-
-}  // namespace
+using host::css::words;
 
 CString CMulSelComboBox::toggleWord(const CString& text, const CString& word) {
     std::vector<std::wstring> have = words(text.str());

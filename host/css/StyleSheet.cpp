@@ -4,6 +4,7 @@
 #include <cwctype>
 #include <set>
 
+#include "host/css/Words.h"
 #include "platform/dom/Element.h"
 
 namespace host::css {
@@ -342,21 +343,6 @@ bool parseSelector(const std::wstring& text, Selector& selector) {
     selector.specificity = ids * 10000 + classes * 100 + types;
     selector.text = s;
     return true;
-}
-
-std::vector<std::wstring> words(const std::wstring& text) {
-    std::vector<std::wstring> out;
-    size_t i = 0;
-    while (i < text.size()) {
-        while (i < text.size() && std::iswspace(text[i]))
-            ++i;
-        size_t b = i;
-        while (i < text.size() && !std::iswspace(text[i]))
-            ++i;
-        if (i > b)
-            out.push_back(text.substr(b, i - b));
-    }
-    return out;
 }
 
 const Element* elementParent(const Node* node) {

@@ -5,6 +5,7 @@
 #include <cwctype>
 #include <set>
 
+#include "host/css/Words.h"
 #include "platform/adapter/CDolDomUtilBase.h"
 #include "platform/dom/Document.h"
 #include "platform/dom/Element.h"
@@ -12,20 +13,7 @@
 
 namespace {
 
-std::vector<std::wstring> words(const std::wstring& text) {
-    std::vector<std::wstring> out;
-    size_t i = 0;
-    while (i < text.size()) {
-        while (i < text.size() && std::iswspace(text[i]))
-            ++i;
-        size_t b = i;
-        while (i < text.size() && !std::iswspace(text[i]))
-            ++i;
-        if (i > b)
-            out.push_back(text.substr(b, i - b));
-    }
-    return out;
-}
+using host::css::words;
 
 /// Every element under node, in document order.
 template <class F>
