@@ -160,6 +160,11 @@ private:
         for (; top->getNodeType() == Node::ELEMENT_NODE && structural(top).empty(); top = top->getParentNode())
             chain.push_back(static_cast<const Element*>(top));
         std::wstring out = top == &doc_ ? L"/" : top == body ? L"" : structural(top) + L" ";
+        // Under BODY, a first step that reads as a structural element is
+        // written after "body ".
+        std::wstring first = lowerAscii(chain.back()->getTagName());
+        if (top == body && (first == L"html" || first == L"head" || first == L"body"))
+            out = L"body ";
         for (std::size_t i = chain.size(); i-- > 0;) {
             out += slowStep(chain[i]);
             if (i)
