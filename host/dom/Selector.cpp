@@ -50,6 +50,12 @@ std::wstring structuralName(const NodeCore* n, const Roots& r) {
     return {};
 }
 
+/// The selector of a child of BODY begins with its own step, unless that
+/// step would read as the page's HTML, HEAD or BODY: then with "body ".
+std::wstring bodyChildPrefix(const std::wstring& name) {
+    return name == L"html" || name == L"head" || name == L"body" ? L"body " : L"";
+}
+
 /// The step of an element among its siblings.
 std::wstring stepOf(const NodeCore* n) {
     std::wstring name = stepName(n);
@@ -70,7 +76,7 @@ std::wstring selectorOf(const Node* element) {
     const NodeCore* n = c;
     for (; n->type == Node::ELEMENT_NODE && structuralName(n, r).empty(); n = n->parent())
         chain.push_back(n);
-    std::wstring out = childPrefix(n, r, structuralName(n, r));
+    std::wstring out = n == r.body ? bodyChildPrefix(stepName(chain.back())) : childPrefix(n, r, structuralName(n, r));
     for (std::size_t i = chain.size(); i-- > 0;) {
         out += stepOf(chain[i]);
         if (i)
@@ -112,7 +118,8 @@ void forEachNodeWithSelector(const Document& doc,
             int k = ++l.seen[name];
             sel = structuralName(n, r);
             if (sel.empty())
-                sel = l.prefix + (l.total[name] > 1 ? name + L":nth(" + std::to_wstring(k) + L")" : name);
+                sel = (l.prefix.empty() ? bodyChildPrefix(name) : l.prefix) +
+                      (l.total[name] > 1 ? name + L":nth(" + std::to_wstring(k) + L")" : name);
         } else {
             sel = selectors.back();
         }

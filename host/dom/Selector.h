@@ -6,7 +6,9 @@
 // that name, counting from 1. The first step is a child of BODY (of the
 // document when there is none); a path may also begin with "html", "head"
 // or "body" for those elements, or with "/" for children of the document
-// itself. Each further step is a child of the one before.
+// itself. Each further step is a child of the one before. A child of BODY
+// named "html", "head" or "body" is written after "body " ("body head"), not
+// to be read as the page's own.
 
 #include <functional>
 #include <string>
