@@ -1,9 +1,9 @@
 #include "platform/services/PathUtil.h"
 
-#include <cwchar>
 #include <cwctype>
 #include <filesystem>
 
+#include "host/services/FileUrl.h"
 #include "platform/services/Site.h"
 
 CString cat_file_colon(const CString& path) {
@@ -11,17 +11,7 @@ CString cat_file_colon(const CString& path) {
         return path;
     // "#" and "?" in a file name would start a fragment or query, and "%"
     // an escape: those are escaped; spaces stay as written, as pages have them.
-    std::wstring url = L"file://";
-    for (wchar_t c : path.str()) {
-        if (c == L'%' || c == L'#' || c == L'?') {
-            wchar_t escape[4];
-            swprintf(escape, 4, L"%%%02X", static_cast<unsigned>(c));
-            url += escape;
-        } else {
-            url += c;
-        }
-    }
-    return CString(url);
+    return CString(host::fileUrl(path.str(), L"%#?"));
 }
 
 CString strip_file_colon(const CString& url) {

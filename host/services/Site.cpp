@@ -4,6 +4,7 @@
 #include <cwchar>
 #include <string>
 
+#include "host/services/FileUrl.h"
 #include "host/services/HostFiles.h"
 #include "platform/services/PathUtil.h"
 
@@ -108,16 +109,6 @@ CString SIFUtil::PCPathtoURL(const CString& path) {
     const std::wstring& s = path.str();
     if (s.empty() || s[0] != L'/')
         return CString();
-    std::wstring out = L"file://";
-    for (wchar_t c : s) {
-        // Characters that would end or split the path are escaped.
-        if (c == L' ' || c == L'%' || c == L'#' || c == L'?' || c == L'"' || c == L'<' || c == L'>' || c < 0x20) {
-            wchar_t escape[4];
-            swprintf(escape, 4, L"%%%02X", static_cast<unsigned>(c));
-            out += escape;
-        } else {
-            out += c;
-        }
-    }
-    return CString(out);
+    // Characters that would end or split the path are escaped.
+    return CString(host::fileUrl(s, L" %#?\"<>"));
 }
