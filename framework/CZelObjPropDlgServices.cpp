@@ -12,18 +12,9 @@
 #include "platform/domutil/CHisHTMLDocUtil.h"
 #include "platform/domutil/DomUtBase.h"
 #include "resources/ids/framework-pages.h"
+#include "toolkit/CString.h"
 
-namespace {
-
-bool equalsNoCase(const std::wstring& a, const wchar_t* b) {
-    size_t i = 0;
-    for (; i < a.size() && b[i]; ++i)
-        if (std::towlower(a[i]) != std::towlower(b[i]))
-            return false;
-    return i == a.size() && !b[i];
-}
-
-}  // namespace
+using zel::equalsNoCase;
 
 bool CZelObjPropDlg::checksApply() const { return !(eBook_ && !eBook_->getPvcFlag()); }
 

@@ -10,6 +10,7 @@
 #include "platform/adapter/CZelCoreAdapterIF.h"
 #include "platform/dom/Element.h"
 #include "platform/dom/ElementKind.h"
+#include "toolkit/CString.h"
 
 namespace eAttr::Ai {
 namespace {
@@ -155,13 +156,7 @@ const NewElementRow kNewElementPages[] = {
 // Kinds above this one have no page of their own (but 156 in EZweb mode).
 constexpr int kLastDispatchedKind = DYN_PROPERTY;
 
-bool equalsNoCase(const std::wstring& a, const wchar_t* b) {
-    size_t i = 0;
-    for (; i < a.size() && b[i]; ++i)
-        if (std::towlower(a[i]) != std::towlower(b[i]))
-            return false;
-    return i == a.size() && !b[i];
-}
+using zel::equalsNoCase;
 
 const PageClass& inputPage(const std::wstring& type) {
     for (const InputRow& row : kInputPages)

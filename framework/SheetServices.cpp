@@ -11,6 +11,7 @@
 #include "platform/services/PathUtil.h"
 #include "toolkit/CComboBox.h"
 #include "toolkit/CDialog.h"
+#include "toolkit/CString.h"
 
 namespace zel::sheet {
 namespace {
@@ -18,13 +19,7 @@ namespace {
 constexpr int kMaxDroppedPath = 2048;
 constexpr int kMaxLongPath = 1024;
 
-bool equalsNoCase(const std::wstring& a, const wchar_t* b) {
-    size_t i = 0;
-    for (; i < a.size() && b[i]; ++i)
-        if (std::towlower(a[i]) != std::towlower(b[i]))
-            return false;
-    return i == a.size() && !b[i];
-}
+using zel::equalsNoCase;
 
 }  // namespace
 

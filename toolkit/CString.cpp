@@ -23,6 +23,15 @@ wchar_t foldCase(wchar_t c) {
     return c;
 }
 
+bool equalsNoCase(std::wstring_view a, std::wstring_view b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (foldCase(a[i]) != foldCase(b[i]))
+            return false;
+    return true;
+}
+
 static wchar_t upperCase(wchar_t c) {
     if (c < 0x80)
         return (c >= L'a' && c <= L'z') ? c - 0x20 : c;

@@ -203,6 +203,8 @@ struct std::hash<CString> {
 namespace zel {
 /// Folds one character to lower case the way CompareNoCase does.
 wchar_t foldCase(wchar_t c);
+/// Whether a and b are the same text but for case (as CompareNoCase folds it).
+bool equalsNoCase(std::wstring_view a, std::wstring_view b);
 /// UTF-8 of a wide text; values that are not characters become U+FFFD.
 std::string toUtf8(std::wstring_view s);
 std::wstring fromUtf8(std::string_view s);

@@ -8,6 +8,7 @@
 #include "platform/dom/Element.h"
 #include "platform/dom/ElementKind.h"
 #include "platform/services/CCSSDataManager.h"
+#include "toolkit/CString.h"
 
 namespace {
 
@@ -61,13 +62,7 @@ const wchar_t* const kNotBorder[] = {L"border-collapse", L"border-spacing", L"bo
                                      L"border-top-left-radius", L"border-top-right-radius",
                                      L"border-bottom-left-radius", L"border-bottom-right-radius"};
 
-bool equalsNoCase(const std::wstring& a, const wchar_t* b) {
-    size_t i = 0;
-    for (; i < a.size() && b[i]; ++i)
-        if (std::towlower(a[i]) != std::towlower(b[i]))
-            return false;
-    return i == a.size() && !b[i];
-}
+using zel::equalsNoCase;
 
 bool covers(const std::wstring& listed, const std::wstring& property) {
     if (listed.empty() || listed.back() != L'-')

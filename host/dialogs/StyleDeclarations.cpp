@@ -3,6 +3,8 @@
 #include <cwctype>
 #include <vector>
 
+#include "toolkit/CString.h"
+
 namespace host {
 namespace {
 
@@ -14,14 +16,7 @@ std::wstring trim(const std::wstring& s) {
     return s.substr(first, last - first + 1);
 }
 
-bool equalsNoCase(const std::wstring& a, const std::wstring& b) {
-    if (a.size() != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::towlower(a[i]) != std::towlower(b[i]))
-            return false;
-    return true;
-}
+using zel::equalsNoCase;
 
 /// The declarations as written, without their separating semicolons.
 std::vector<std::wstring> declarations(const std::wstring& style) {
