@@ -2,6 +2,8 @@
 // The item list shared by combo boxes and list boxes: texts with item data,
 // sorted insertion and the classic prefix and exact searches.
 
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "toolkit/CString.h"
@@ -20,6 +22,7 @@ public:
     int count() const { return static_cast<int>(items_.size()); }
     bool valid(int index) const { return index >= 0 && index < count(); }
     const Item& at(int index) const { return items_[index]; }
+    /// For item data and selection; a text is never changed in place.
     Item& at(int index) { return items_[index]; }
     const std::vector<Item>& items() const { return items_; }
 
@@ -28,13 +31,21 @@ public:
     /// Inserts before index (-1: at the end); -1 when index is past the end.
     int insert(int index, const CString& text);
     bool remove(int index);
-    void clear() { items_.clear(); }
+    void clear();
     /// The first item after start (-1: from the top), wrapping round, whose
     /// text begins with prefix (exact: equals text), ignoring case; -1 if none.
     int find(int start, const CString& text, bool exact) const;
 
 private:
+    void forgetIndex() const;
+    void indexAppended(int at) const;
+
     std::vector<Item> items_;
+    // Exact lookups go through the case-folded texts, so filling a combo with
+    // thousands of distinct values and skipping duplicates stays linear.
+    // Appends keep it; any other change drops it until the next lookup.
+    mutable std::unordered_map<std::wstring, std::vector<int>> byFoldedText_;
+    mutable bool indexed_ = false;
 };
 
 }  // namespace zel
