@@ -1,5 +1,6 @@
 #include "host/dom/Encoding.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -370,14 +371,46 @@ bool Encoding::roundTrips(std::string_view bytes) const {
     return encode(decode(bytes), Unmappable::Question) == bytes;
 }
 
+namespace {
+
+/// "UTF-16LE" or "UTF-16BE" when the bytes are text in UTF-16 (a byte order
+/// mark, or markup with every other byte zero); null otherwise.
+const char* utf16Kind(std::string_view bytes) {
+    if (bytes.size() >= 2 && bytes.substr(0, 2) == "\xFF\xFE")
+        return "UTF-16LE";
+    if (bytes.size() >= 2 && bytes.substr(0, 2) == "\xFE\xFF")
+        return "UTF-16BE";
+    // Without a mark: ASCII text in UTF-16 has a zero beside each character.
+    std::size_t n = std::min<std::size_t>(bytes.size() & ~std::size_t(1), 512);
+    if (n < 8)
+        return nullptr;
+    std::size_t evenZero = 0, oddZero = 0;
+    for (std::size_t i = 0; i < n; i += 2) {
+        evenZero += bytes[i] == '\0';
+        oddZero += bytes[i + 1] == '\0';
+    }
+    std::size_t pairs = n / 2;
+    if (oddZero * 10 >= pairs * 9 && evenZero * 10 < pairs)
+        return "UTF-16LE";
+    if (evenZero * 10 >= pairs * 9 && oddZero * 10 < pairs)
+        return "UTF-16BE";
+    return nullptr;
+}
+
+}  // namespace
+
 EncodingChoice chooseEncoding(std::string_view bytes, const std::vector<std::string>& declared) {
     EncodingChoice choice;
     if (bytes.size() >= 3 && bytes.substr(0, 3) == "\xEF\xBB\xBF") {
         choice.encoding = Encoding::utf8();
         return choice;
     }
-    if (bytes.size() >= 2 && (bytes.substr(0, 2) == "\xFF\xFE" || bytes.substr(0, 2) == "\xFE\xFF"))
-        choice.notes.push_back("UTF-16 pages are not supported: read as UTF-8, kept byte for byte");
+    if (const char* utf16 = utf16Kind(bytes)) {
+        // Markup is found by its ASCII bytes, which UTF-16 does not have:
+        // such a page would be taken apart at random places.
+        choice.refused = std::string("the page is ") + utf16 +
+                         ", which cannot be edited here: save it as UTF-8 (or Shift_JIS, EUC-JP) first";
+    }
 
     auto utf8 = Encoding::utf8();
     bool validUtf8 = utf8->findInvalid(bytes, nullptr, 0) == 0;

@@ -70,6 +70,9 @@ std::string canonicalEncodingName(std::string_view name);
 struct EncodingChoice {
     std::unique_ptr<Encoding> encoding;
     std::vector<std::string> notes;  ///< why a declaration was not followed
+    /// Why the page cannot be edited at all (what it is instead); empty
+    /// when it can.
+    std::string refused;
 };
 EncodingChoice chooseEncoding(std::string_view bytes, const std::vector<std::string>& declared);
 

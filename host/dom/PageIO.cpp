@@ -146,6 +146,7 @@ std::unique_ptr<Document> parsePage(std::string_view bytes, PageSyntax syntax, P
     if (report) {
         report->encoding = enc.name();
         report->problems = choice.notes;
+        report->refused = choice.refused;
         std::vector<std::size_t> bad;
         std::size_t count = enc.findInvalid(bytes, &bad, 20);
         doc->setEncoding(std::move(choice.encoding));
