@@ -6,6 +6,7 @@
 #include "host/doctypes/KindNames.h"
 #include "host/domutil/DocumentContext.h"
 #include "host/domutil/DomHelpers.h"
+#include "host/dom/HostElement.h"
 #include "host/dom/NodeSource.h"
 #include "host/domutil/TextPoint.h"
 #include "platform/domutil/eDom.h"
@@ -160,6 +161,8 @@ bool DomUtBase::replaceElement(Element* oldEl, Element* newEl) const {
     doc_->deleteNodes(oldEl);
     return true;
 }
+
+void DomUtBase::keepEndTagChoice(Element* fresh, const Element* old) const { host::keepEndTagChoice(fresh, old); }
 
 bool DomUtBase::deleteOnlySpecifiedNode(Node* node, bool) const {
     Node* parent = node ? node->getParentNode() : nullptr;

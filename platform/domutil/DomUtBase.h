@@ -53,6 +53,9 @@ public:
     Element* replaceTag(int from, int to, Node* node, bool flag1, bool flag2) const;
     /// newEl takes the place of oldEl, which is freed.
     bool replaceElement(Element* oldEl, Element* newEl) const;
+    /// fresh, taking old's place, writes its end tag as old did: left out
+    /// when the page left old's out (and fresh is of old's kind).
+    void keepEndTagChoice(Element* fresh, const Element* old) const;
     /// Unwraps: node's children take its place, node is freed.
     bool deleteOnlySpecifiedNode(Node* node, bool flag) const;
     /// Moves first..last (siblings, in order; last null: to the end) right
