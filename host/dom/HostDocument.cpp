@@ -308,6 +308,19 @@ void HostDocument::dropPrologue(NodeCore* c) {
     prologue_.erase(std::remove_if(prologue_.begin(), prologue_.end(), gone), prologue_.end());
 }
 
+void HostDocument::handOverPlace(NodeCore* to, const NodeCore* from) {
+    if (!to || !from || to == from || !from->has(kPrologue) || to->has(kPrologue))
+        return;
+    for (PrologueEntry& e : prologue_) {
+        if (e.node != from || e.startOnly)
+            continue;
+        e.node = to;
+        to->set(kPrologue);
+        const_cast<NodeCore*>(from)->set(kPrologue, false);
+        return;
+    }
+}
+
 void HostDocument::keepDetached(NodeCore* n) {
     n->set(kCreatedFlag);
     detached_.insert(n);

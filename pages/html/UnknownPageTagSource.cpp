@@ -179,7 +179,7 @@ BOOL CZelObjPropPageUnknown::OnApply() {
     // otherwise the content stays where it is when the old tag goes.
     if (old->hasChildNodes() && Zelopp::eDom::canContainNode(fresh, old->getFirstChild()))
         util->moveNodeParent(fresh, old->getFirstChild(), old->getLastChild(), false);
-    util->keepEndTagChoice(fresh, old);
+    util->takePlaceOf(fresh, old);
     util->deleteOnlySpecifiedNode(old, false);
     util->deleteNodes(scratch);
     element_ = fresh;
