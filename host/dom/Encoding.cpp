@@ -37,6 +37,7 @@ const Alias kAliases[] = {
     {"euc-jp", "EUC-JP"}, {"x-euc-jp", "EUC-JP"}, {"eucjp", "EUC-JP"}, {"euc_jp", "EUC-JP"},
     {"cseucpkdfmtjapanese", "EUC-JP"}, {"iso-8859-1", "ISO-8859-1"}, {"latin1", "ISO-8859-1"},
     {"us-ascii", "US-ASCII"}, {"ascii", "US-ASCII"},
+    {"iso-2022-jp", "ISO-2022-JP"}, {"csiso2022jp", "ISO-2022-JP"}, {"jis", "ISO-2022-JP"},
 };
 
 // Hand decoding of UTF-8, so that each bad byte can be kept as an escape.
@@ -186,10 +187,20 @@ std::unique_ptr<Encoding> Encoding::utf8() {
     return std::unique_ptr<Encoding>(new Encoding("UTF-8", "UTF-8"));
 }
 
+std::unique_ptr<Encoding> Encoding::iso2022jp() {
+    std::unique_ptr<Encoding> e(new Encoding("ISO-2022-JP", "EUC-JP"));
+    e->iso2022_ = true;
+    if (!e->open())
+        return nullptr;
+    return e;
+}
+
 std::unique_ptr<Encoding> Encoding::byName(std::string_view name) {
     std::string canonical = canonicalEncodingName(name);
     if (canonical == "UTF-8")
         return utf8();
+    if (canonical == "ISO-2022-JP")
+        return iso2022jp();
     std::string reported = canonical.empty() ? std::string(name) : canonical;
     // Windows-made Shift_JIS pages use the vendor extensions; the caller
     // falls back to the strict table when that one does not round-trip.
@@ -206,8 +217,70 @@ std::unique_ptr<Encoding> Encoding::make(std::string reported, std::string iconv
     return e;
 }
 
+namespace {
+
+/// The length of the ISO-2022-JP escape sequence at i (0: none), and
+/// whether it starts a two-byte run.
+std::size_t iso2022Escape(std::string_view b, std::size_t i, bool* twoByte) {
+    if (i + 2 >= b.size() || b[i] != '\x1B')
+        return 0;
+    std::string_view seq = b.substr(i + 1, 2);
+    if (seq == "$B" || seq == "$@") {
+        *twoByte = true;
+        return 3;
+    }
+    if (seq == "(B" || seq == "(J") {
+        *twoByte = false;
+        return 3;
+    }
+    return 0;
+}
+
+}  // namespace
+
+bool looksIso2022Jp(std::string_view bytes) {
+    return allAscii(bytes) &&
+           (bytes.find("\x1B$B") != std::string_view::npos || bytes.find("\x1B$@") != std::string_view::npos);
+}
+
+std::string unshiftIso2022Jp(std::string_view bytes) {
+    std::string out(bytes);
+    bool twoByte = false;
+    for (std::size_t i = 0; i < out.size();) {
+        if (std::size_t n = iso2022Escape(bytes, i, &twoByte)) {
+            i += n;
+            continue;
+        }
+        unsigned char c = static_cast<unsigned char>(out[i]);
+        if (twoByte && c >= 0x21 && c <= 0x7E)
+            out[i] = static_cast<char>(c | 0x80);
+        ++i;
+    }
+    return out;
+}
+
+std::string reshiftIso2022Jp(std::string bytes) {
+    for (char& c : bytes)
+        c = static_cast<char>(static_cast<unsigned char>(c) & 0x7F);
+    return bytes;
+}
+
 std::wstring Encoding::decode(std::string_view bytes) const {
     std::wstring out;
+    if (iso2022_ && bytes.find('\x1B') != std::string_view::npos) {
+        // The escape sequences only mark the runs, which say what they are.
+        std::string plain;
+        plain.reserve(bytes.size());
+        bool twoByte = false;
+        for (std::size_t i = 0; i < bytes.size();) {
+            if (std::size_t n = iso2022Escape(bytes, i, &twoByte)) {
+                i += n;
+                continue;
+            }
+            plain.push_back(bytes[i++]);
+        }
+        return decode(plain);
+    }
     if ((utf8_ || asciiTransparent_) && allAscii(bytes)) {
         out.assign(bytes.begin(), bytes.end());
         return out;
@@ -259,6 +332,42 @@ std::wstring Encoding::decode(std::string_view bytes) const {
 }
 
 std::string Encoding::encode(std::wstring_view text, Unmappable how) const {
+    if (!iso2022_)
+        return encodeBase(text, how);
+    // Each run of Japanese characters between its own escape sequences, so
+    // that it reads the same wherever it is put.
+    std::string out;
+    bool inRun = false;
+    auto endRun = [&] {
+        if (inRun)
+            out += "\x1B(B";
+        inRun = false;
+    };
+    for (wchar_t c : text) {
+        if (c < 0x80 || isEscape(c)) {
+            endRun();
+            out += encodeBase(std::wstring_view(&c, 1), how);
+            continue;
+        }
+        std::string one = encodeBase(std::wstring_view(&c, 1), Unmappable::Question);
+        bool jis = one.size() == 2 && static_cast<unsigned char>(one[0]) >= 0xA1 &&
+                   static_cast<unsigned char>(one[1]) >= 0xA1;
+        if (!jis) {
+            // Half-width katakana and JIS X 0212 have no place in ISO-2022-JP.
+            endRun();
+            appendFallback(out, c, how);
+            continue;
+        }
+        if (!inRun)
+            out += "\x1B$B";
+        inRun = true;
+        out += one;
+    }
+    endRun();
+    return out;
+}
+
+std::string Encoding::encodeBase(std::wstring_view text, Unmappable how) const {
     std::string out;
     out.reserve(text.size());
     if (utf8_) {
@@ -434,6 +543,11 @@ EncodingChoice chooseEncoding(std::string_view bytes, const std::vector<std::str
         auto e = Encoding::byName(name);
         if (!e) {
             choice.notes.push_back("unknown or unsupported encoding \"" + name + "\" declared");
+            continue;
+        }
+        if (e->isShifted() && !allAscii(bytes)) {
+            // ISO-2022-JP is 7-bit: the declaration is wrong.
+            choice.notes.push_back("the page declares ISO-2022-JP but has 8-bit bytes: not read as ISO-2022-JP");
             continue;
         }
         if (!e->isUtf8() && validUtf8 && !allAscii(bytes) && e->findInvalid(bytes, nullptr, 0) > 0) {

@@ -139,9 +139,18 @@ std::unique_ptr<Document> parsePage(std::string_view bytes, PageSyntax syntax, P
         }
         return std::make_unique<HostDocument>(mode, std::string());
     }
-    auto doc = std::make_unique<HostDocument>(mode, std::string(bytes));
+    // ISO-2022-JP is held unshifted, so that markup is found where it is.
+    bool shifted = looksIso2022Jp(bytes);
+    auto doc = std::make_unique<HostDocument>(mode, shifted ? unshiftIso2022Jp(bytes) : std::string(bytes));
     parseDocument(*doc);
     EncodingChoice choice = chooseEncoding(bytes, declaredEncodings(*doc));
+    if (shifted && !choice.encoding->isShifted()) {
+        if (auto jis = Encoding::iso2022jp()) {
+            choice.notes.push_back("the page's bytes are ISO-2022-JP (declared " + choice.encoding->name() +
+                                   "): read as ISO-2022-JP");
+            choice.encoding = std::move(jis);
+        }
+    }
     const Encoding& enc = *choice.encoding;
     if (report) {
         report->encoding = enc.name();
@@ -171,6 +180,8 @@ std::string savePage(const Document& doc) {
         return {};
     std::string out;
     writeDocument(*d, out);
+    if (d->encoding().isShifted())
+        return reshiftIso2022Jp(std::move(out));
     return out;
 }
 
