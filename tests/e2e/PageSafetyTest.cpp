@@ -58,7 +58,7 @@ TEST_F(PageSafety, ChangingTheTagOfACombinationLayerKeepsTheLayerPagesEdits) {
                                  "IDC_UNKNOWN_SOURCE=<div id=\"outer\" class=\"box\" style=\"position:absolute;left:1px;top:2px\">",
                                  "--set", "IDC_HOST_LAYER_TOP=30", "--ok"});
     ASSERT_EQ(e.run.exit, 0) << e.run.err << e.run.out;
-    EXPECT_NE(e.after.find("<div id=\"outer\" class=\"box\" style=\"position:absolute;left:1px; top: 30\">"),
+    EXPECT_NE(e.after.find("<div id=\"outer\" class=\"box\" style=\"position:absolute;left:1px;top:30\">"),
               std::string::npos)
         << e.after;
     EXPECT_NE(e.after.find("<div id=\"inner\" style=\"position:absolute\">x</div></div>"), std::string::npos) << e.after;
