@@ -143,11 +143,13 @@ std::unique_ptr<Document> parsePage(std::string_view bytes, PageSyntax syntax, P
     bool shifted = looksIso2022Jp(bytes);
     auto doc = std::make_unique<HostDocument>(mode, shifted ? unshiftIso2022Jp(bytes) : std::string(bytes));
     parseDocument(*doc);
-    EncodingChoice choice = chooseEncoding(bytes, declaredEncodings(*doc));
+    std::vector<std::string> declared = declaredEncodings(*doc);
+    EncodingChoice choice = chooseEncoding(bytes, declared);
     if (shifted && !choice.encoding->isShifted()) {
         if (auto jis = Encoding::iso2022jp()) {
-            choice.notes.push_back("the page's bytes are ISO-2022-JP (declared " + choice.encoding->name() +
-                                   "): read as ISO-2022-JP");
+            if (!declared.empty())
+                choice.notes.push_back("the page declares " + declared.front() +
+                                       " but its bytes are ISO-2022-JP: read as ISO-2022-JP");
             choice.encoding = std::move(jis);
         }
     }

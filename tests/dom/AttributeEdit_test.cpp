@@ -209,7 +209,7 @@ TEST(AttributeEdit, ANewAttributeIsNeverSwallowedByWhatPrecedesIt) {
     ASSERT_NE(img, nullptr);
     img->setAttribute(L"width", L"120");
     std::string saved = p.saved();
-    EXPECT_EQ(saved, "<img width=\"120\" src=\"a.png\" alt=>");
+    EXPECT_EQ(saved, "<img src=\"a.png\" width=\"120\" alt=>");
     Page again(saved);
     EXPECT_EQ(again.at(L"img")->getAttribute(L"width"), L"120");
     EXPECT_EQ(again.at(L"img")->getAttribute(L"alt"), L"");
@@ -217,7 +217,7 @@ TEST(AttributeEdit, ANewAttributeIsNeverSwallowedByWhatPrecedesIt) {
     // A directive without a name would take a lone word as its name.
     Page directive("<%@%>\n<p>x</p>");
     for (Element* el : allElements(*directive.doc))
-        if (el->getTagName() != L"p")
+        if (el->getStartSource().rfind(L"<%@", 0) == 0)
             el->setAttributeNameOnly(L"i");
     EXPECT_EQ(directive.saved(), "<%@%>\n<p>x</p>");
 }

@@ -49,7 +49,7 @@ TEST(Encoding, DeclaredOrDetectedAndEditedInPlace) {
         host::PageLoadReport report;
         auto doc = host::parsePage(page, host::PageSyntax::Auto, &report);
         EXPECT_EQ(report.encoding, c.reported) << c.declaration;
-        EXPECT_TRUE(report.problems.empty()) << c.declaration;
+        EXPECT_TRUE(report.problems.empty()) << c.declaration << ": " << (report.problems.empty() ? "" : report.problems.front());
         Element* p = first(*doc, L"p");
         ASSERT_NE(p, nullptr) << c.declaration;
         EXPECT_EQ(p->getAttribute(L"title"), L"日本語のタイトル");

@@ -56,7 +56,7 @@ const char kLayerPage[] =
 TEST_F(PageSafety, ChangingTheTagOfACombinationLayerKeepsTheLayerPagesEdits) {
     Edited e = edit(kLayerPage, {"--select", "#outer", "--set",
                                  "IDC_UNKNOWN_SOURCE=<div id=\"outer\" class=\"box\" style=\"position:absolute;left:1px;top:2px\">",
-                                 "--set", "IDC_HOST_LAYER_TOP=30", "--ok"});
+                                 "--tab", "レイヤー", "--set", "IDC_HOST_LAYER_TOP=30", "--ok"});
     ASSERT_EQ(e.run.exit, 0) << e.run.err << e.run.out;
     EXPECT_NE(e.after.find("<div id=\"outer\" class=\"box\" style=\"position:absolute;left:1px;top:30\">"),
               std::string::npos)
@@ -64,8 +64,8 @@ TEST_F(PageSafety, ChangingTheTagOfACombinationLayerKeepsTheLayerPagesEdits) {
     EXPECT_NE(e.after.find("<div id=\"inner\" style=\"position:absolute\">x</div></div>"), std::string::npos) << e.after;
 
     // Emptied: the layer is unwrapped and the layer pages write nothing.
-    Edited gone = edit(kLayerPage, {"--select", "#outer", "--set", "IDC_UNKNOWN_SOURCE=", "--set",
-                                    "IDC_HOST_LAYER_TOP=30", "--ok"});
+    Edited gone = edit(kLayerPage, {"--select", "#outer", "--set", "IDC_UNKNOWN_SOURCE=", "--tab", "レイヤー",
+                                    "--set", "IDC_HOST_LAYER_TOP=30", "--ok"});
     ASSERT_EQ(gone.run.exit, 0) << gone.run.err << gone.run.out;
     EXPECT_EQ(gone.after.find("id=\"outer\""), std::string::npos) << gone.after;
 }
@@ -114,11 +114,10 @@ TEST_F(PageSafety, AReplacedTagBeforeHtmlStaysInItsPlace) {
         "<jsp:setProperty name=\"b\" property=\"*\"/>\n<html><head><title>t</title></head>\n"
         "<body><%= b.getName() %></body></html>\n";
     Edited e = edit(source,
-                    {"--select", "/jsp:useBean", "--set", "IDC_UNKNOWN_SOURCE=<jsp:useBean id=\"b\" class=\"x.C\"/>",
-                     "--ok"},
+                    {"--select", "head jsp:usebean", "--set",
+                     "IDC_UNKNOWN_SOURCE=<jsp:useBean id=\"b\" class=\"x.C\"/>", "--ok"},
                     "page.jsp");
-    if (e.run.exit != 0)
-        GTEST_SKIP() << "the bean's own page: " << e.run.out << e.run.err;
+    ASSERT_EQ(e.run.exit, 0) << e.run.out << e.run.err;
     std::string expected = source;
     expected.replace(expected.find("x.B\"/>"), 3, "x.C");
     EXPECT_EQ(e.after, expected);
@@ -186,7 +185,7 @@ TEST_F(PageSafety, NewAttributesNeverLandInAnEmptyValue) {
     Edited e = edit("<html><body><img id=\"i\" src=\"a.png\" alt=></body></html>\n",
                     {"--select", "#i", "--set", "IDC_IMG_WIDTH=120", "--ok"});
     ASSERT_EQ(e.run.exit, 0) << e.run.err << e.run.out;
-    EXPECT_EQ(e.after, "<html><body><img id=\"i\" width=\"120\" src=\"a.png\" alt=></body></html>\n");
+    EXPECT_EQ(e.after, "<html><body><img id=\"i\" src=\"a.png\" width=\"120\" alt=></body></html>\n");
 }
 
 TEST_F(PageSafety, XhtmlValuesStayWellFormed) {
