@@ -60,15 +60,17 @@ def main():
                                       "-o", str(out)], capture_output=True, env=env, stdin=subprocess.DEVNULL)
                 runs += 1
                 where = f"{page} {item['selector']!r}"
+                found = []
                 if run.returncode < 0:
-                    failures.append(f"{where}: died with signal {-run.returncode}")
+                    found.append(f"{where}: died with signal {-run.returncode}")
                 elif run.returncode == 0 and out.exists() and out.read_bytes() != original:
-                    failures.append(f"{where}: OK without edits changed the page")
+                    found.append(f"{where}: OK without edits changed the page")
                 if copy.read_bytes() != original:
-                    failures.append(f"{where}: the input page was changed")
+                    found.append(f"{where}: the input page was changed")
+                for f in found:
+                    print(f, flush=True)
+                failures += found
 
-    for f in failures:
-        print(f)
     print(f"{runs} runs over {len(pages)} pages, {len(failures)} failures")
     return 1 if failures else 0
 
