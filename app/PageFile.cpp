@@ -59,6 +59,10 @@ bool loadPageFile(const std::string& path, PageFile& page, std::string& error, h
     page.bytes = std::move(bytes);
     page.report = {};
     page.doc = host::parsePage(page.bytes, syntax, &page.report);
+    if (!page.report.refused.empty()) {
+        error = "cannot edit " + path + ": " + page.report.refused;
+        return false;
+    }
     return true;
 }
 

@@ -45,6 +45,11 @@ BOOL CZelLayerObjPropDlg::OnInitDialog() {
     return result;
 }
 
+void CZelLayerObjPropDlg::onElementReplaced(Element* el, Element* replacement) {
+    if (layer_ == el)
+        layer_ = replacement;
+}
+
 void CZelLayerObjPropDlg::disableLayerControls() {
     CPropertyPage* first = rows_.empty() || rows_[0].pages.empty() ? nullptr : rows_[0].pages[0].page.get();
     if (!first)

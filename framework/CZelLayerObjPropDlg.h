@@ -21,6 +21,10 @@ public:
     /// Includes the layer pages.
     void getLargestPageSize(CSize& size) override;
 
+protected:
+    /// The layer itself may be the element a page replaced.
+    void onElementReplaced(Element* el, Element* replacement) override;
+
 private:
     /// Disables, on the first dialog page, the controls the layer pages own.
     void disableLayerControls();

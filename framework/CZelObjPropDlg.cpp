@@ -7,6 +7,7 @@
 #include "framework/eNewElementBooks.h"
 #include "framework/eNewJspIncBook.h"
 #include "platform/adapter/CZelTktDialogEngineer.h"
+#include "platform/adapter/ElementBoundPage.h"
 #include "resources/Resources.h"
 #include "toolkit/CButton.h"
 #include "toolkit/CComboBox.h"
@@ -117,6 +118,50 @@ void CZelObjPropDlg::buildRows(const std::vector<Page*>& pages, bool lineBook) {
             AddPage(info.page.get());
     }
     CZelTktDialogEngineer::getInstance()->setAttrSheetOpen(true);
+}
+
+// --- Replaced elements ---
+
+void CZelObjPropDlg::elementReplaced(Element* el, Element* replacement) {
+    if (!el || el == replacement)
+        return;
+    std::vector<CPropertyPage*> pages;
+    for (int i = 0; i < GetPageCount(); ++i)
+        pages.push_back(GetPage(i));
+    for (tagZelObjInfo& row : rows_) {
+        bool rowOfEl = row.logicalPage && row.logicalPage->getElement() == el;
+        if (rowOfEl && !row.logicalPage->rebindElement(replacement))
+            row.logicalPage->active = false;  // its commit would write into el
+        for (tagZelPageInfo& info : row.pages) {
+            if (std::find(pages.begin(), pages.end(), info.page.get()) == pages.end())
+                pages.push_back(info.page.get());
+            // A page of el's row that cannot say what it edits cannot follow.
+            if (rowOfEl && !dynamic_cast<ElementBoundPage*>(info.page.get()))
+                leftBehind_.push_back(info.page.get());
+        }
+    }
+    for (CPropertyPage* page : pages) {
+        auto* bound = dynamic_cast<ElementBoundPage*>(page);
+        if (!bound || bound->boundElement() != el)
+            continue;
+        bound->rebindElement(replacement);
+        if (!replacement)
+            leftBehind_.push_back(page);
+    }
+    onElementReplaced(el, replacement);
+}
+
+std::vector<int> CZelObjPropDlg::applyOrder() const {
+    std::vector<int> order = CPropertySheet::applyOrder();
+    std::stable_partition(order.begin(), order.end(), [this](int i) {
+        auto* bound = dynamic_cast<const ElementBoundPage*>(GetPage(i));
+        return bound && bound->replacesElement();
+    });
+    return order;
+}
+
+bool CZelObjPropDlg::appliesPage(const CPropertyPage* page) const {
+    return std::find(leftBehind_.begin(), leftBehind_.end(), page) == leftBehind_.end();
 }
 
 void CZelObjPropDlg::setActiveFlags() {

@@ -133,7 +133,19 @@ public:
     /// without them).
     bool checksApply() const;
 
+    /// A page replaced el by replacement (null: el was removed). Every page
+    /// bound to el follows it (ElementBoundPage), and so do the logical
+    /// pages; a page of el that cannot follow is not applied any more.
+    void elementReplaced(Element* el, Element* replacement);
+
 protected:
+    /// Pages that may replace their element first, then the others in tab order.
+    std::vector<int> applyOrder() const override;
+    /// Not the pages left behind by a replaced element.
+    bool appliesPage(const CPropertyPage* page) const override;
+    /// Lets what the sheet itself holds follow a replaced element.
+    virtual void onElementReplaced(Element*, Element*) {}
+
     /// Builds the rows from the book's logical pages and installs them.
     void buildRows(const std::vector<eAttr::Ai::Page*>& pages, bool lineBook);
     /// The layout of adjustLayout with the bar's place given.
@@ -153,4 +165,6 @@ protected:
     eAttr::Ai::eNewElementBook* newElementBook_ = nullptr;
     eAttr::Ai::eNewJspIncBook* includeBook_ = nullptr;
     eAttr::Ai::eLineBook* lineBook_ = nullptr;
+    /// Pages whose element went while the sheet applied.
+    std::vector<const CPropertyPage*> leftBehind_;
 };

@@ -39,6 +39,10 @@ public:
     virtual Element* getElement() = 0;
     /// Binds the page to the target of range.
     virtual void bind(const HTMLRange& range) = 0;
+    /// A dialog page replaced the element by replacement (null: removed it).
+    /// Returns whether the page follows; one that does not is made inactive,
+    /// so that its commit writes nothing.
+    virtual bool rebindElement(Element*) { return false; }
     /// Called once after the sheet was accepted. Pages that write here do so
     /// only when active is set.
     virtual bool commit() = 0;

@@ -113,8 +113,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             // encoding the reparsed bytes look like.
             std::wstring got = d.decode(static_cast<host::HostAttr*>(a)->valueBytes());
             check(got == el->getAttribute(wname));
-            // Read back as typed, unless it had to be escaped.
-            bool escapable = value.find_first_of(L"\"'<>\\%") != std::wstring::npos;
+            // Read back as typed, unless it had to be escaped ("&" only in
+            // XML pages, where it is written as a reference).
+            bool escapable = value.find_first_of(L"\"'<>\\%") != std::wstring::npos ||
+                             (d.mode() != host::PageMode::Html && value.find(L'&') != std::wstring::npos);
             check(got == value || escapable);
         }
     }

@@ -234,9 +234,11 @@ bool CPropertySheet::applyPages() {
     CPropertyPage* current = GetActivePage();
     if (current && current->IsWindow() && !current->OnKillActive())
         return false;
-    for (int i = 0; i < GetPageCount(); ++i) {
+    for (int i : applyOrder()) {
+        if (i < 0 || i >= GetPageCount())
+            continue;
         CPropertyPage* page = pages_[i];
-        if (!page->IsWindow())
+        if (!page->IsWindow() || !appliesPage(page))
             continue;  // never shown: nothing of it is applied
         if (!page->OnApply()) {
             activate(i, false);
@@ -248,6 +250,15 @@ bool CPropertySheet::applyPages() {
     updateButtons();
     return true;
 }
+
+std::vector<int> CPropertySheet::applyOrder() const {
+    std::vector<int> order(pages_.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = static_cast<int>(i);
+    return order;
+}
+
+bool CPropertySheet::appliesPage(const CPropertyPage*) const { return true; }
 
 bool CPropertySheet::okPressed() {
     if (!applyPages())

@@ -73,6 +73,12 @@ protected:
     virtual bool okPressed();
     virtual void cancelPressed();
     virtual bool applyPressed();
+    /// The order in which the shown pages apply, as page indices; the
+    /// default is the order of the tabs.
+    virtual std::vector<int> applyOrder() const;
+    /// Whether page applies at all; asked just before its turn, so that an
+    /// earlier page's apply can take a later one out. The default: yes.
+    virtual bool appliesPage(const CPropertyPage* page) const;
 
 private:
     bool applyPages();

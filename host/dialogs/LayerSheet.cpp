@@ -5,6 +5,7 @@
 
 #include "host/dialogs/StyleDeclarations.h"
 #include "platform/adapter/CZelCoreAdapterIF.h"
+#include "platform/adapter/ElementBoundPage.h"
 #include "platform/dom/ElementKind.h"
 #include "platform/domutil/CHisHTMLDocUtil.h"
 #include "platform/domutil/eDom.h"
@@ -38,14 +39,17 @@ const Visibility kVisibilities[] = {
     {IDS_HOST_LAYER_INHERIT, L"inherit"},
 };
 
-class LayerPage : public CPropertyPage {
+class LayerPage : public CPropertyPage, public ElementBoundPage {
 public:
     explicit LayerPage(Element* layer) : CPropertyPage(IDD_HOST_LAYER_PAGE), layer_(layer) {}
+
+    Element* boundElement() const override { return layer_; }
+    void rebindElement(Element* replacement) override { layer_ = replacement; }
 
     BOOL OnInitDialog() override {
         std::wstring style = eDom::GetAttrValue(layer_, L"STYLE");
         for (int i = 0; i < kFieldCount; ++i)
-            fields_[i] = styleProperty(style, kStyleFields[i].property);
+            shown_[i] = fields_[i] = styleProperty(style, kStyleFields[i].property);
         CPropertyPage::OnInitDialog();
         if (auto* combo = dynamic_cast<CComboBox*>(GetDlgItem(IDC_HOST_LAYER_VISIBILITY))) {
             std::wstring current = styleProperty(style, L"visibility");
@@ -58,6 +62,7 @@ public:
                     selected = i;
             }
             combo->SetCurSel(selected);
+            shownVisibility_ = selected;
         }
         return TRUE;
     }
@@ -68,12 +73,17 @@ public:
         DDX_CBIndex(pDX, IDC_HOST_LAYER_VISIBILITY, visibility_);
     }
 
+    // Only what the user changed is written: the rest of STYLE keeps its text.
     BOOL OnApply() override {
+        if (!layer_)
+            return CPropertyPage::OnApply();
         std::wstring style = eDom::GetAttrValue(layer_, L"STYLE");
         std::wstring updated = style;
         for (int i = 0; i < kFieldCount; ++i)
-            updated = withStyleProperty(updated, kStyleFields[i].property, fields_[i]);
-        if (visibility_ >= 0 && visibility_ < static_cast<int>(std::size(kVisibilities)))
+            if (fields_[i] != shown_[i])
+                updated = withStyleProperty(updated, kStyleFields[i].property, fields_[i]);
+        if (visibility_ != shownVisibility_ && visibility_ >= 0 &&
+            visibility_ < static_cast<int>(std::size(kVisibilities)))
             updated = withStyleProperty(updated, L"visibility", kVisibilities[visibility_].value);
         if (updated != style)
             eDom::SetOrRemoveAttr(layer_, L"STYLE", updated);
@@ -88,16 +98,21 @@ private:
 
     Element* layer_;
     CString fields_[kFieldCount];
+    CString shown_[kFieldCount];
     int visibility_ = 0;
+    int shownVisibility_ = 0;
 };
 
-class LayerEventsPage : public CPropertyPage {
+class LayerEventsPage : public CPropertyPage, public ElementBoundPage {
 public:
     explicit LayerEventsPage(Element* layer) : CPropertyPage(IDD_HOST_LAYER_EVENTS), layer_(layer) {}
 
+    Element* boundElement() const override { return layer_; }
+    void rebindElement(Element* replacement) override { layer_ = replacement; }
+
     BOOL OnInitDialog() override {
-        onMouseOver_ = eDom::GetAttrValue(layer_, L"ONMOUSEOVER");
-        onMouseOut_ = eDom::GetAttrValue(layer_, L"ONMOUSEOUT");
+        shownOver_ = onMouseOver_ = eDom::GetAttrValue(layer_, L"ONMOUSEOVER");
+        shownOut_ = onMouseOut_ = eDom::GetAttrValue(layer_, L"ONMOUSEOUT");
         return CPropertyPage::OnInitDialog();
     }
 
@@ -107,14 +122,17 @@ public:
     }
 
     BOOL OnApply() override {
-        eDom::SetOrRemoveAttr(layer_, L"ONMOUSEOVER", onMouseOver_);
-        eDom::SetOrRemoveAttr(layer_, L"ONMOUSEOUT", onMouseOut_);
+        if (layer_ && onMouseOver_ != shownOver_)
+            eDom::SetOrRemoveAttr(layer_, L"ONMOUSEOVER", onMouseOver_);
+        if (layer_ && onMouseOut_ != shownOut_)
+            eDom::SetOrRemoveAttr(layer_, L"ONMOUSEOUT", onMouseOut_);
         return CPropertyPage::OnApply();
     }
 
 private:
     Element* layer_;
     CString onMouseOver_, onMouseOut_;
+    CString shownOver_, shownOut_;
 };
 
 }  // namespace

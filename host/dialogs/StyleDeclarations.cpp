@@ -1,5 +1,6 @@
 #include "host/dialogs/StyleDeclarations.h"
 
+#include <algorithm>
 #include <cwctype>
 #include <vector>
 
@@ -50,26 +51,48 @@ std::wstring styleProperty(const std::wstring& style, const std::wstring& name) 
 }
 
 std::wstring withStyleProperty(const std::wstring& style, const std::wstring& name, const std::wstring& value) {
+    // Only the property's own declaration is touched: every other one keeps
+    // its text, spacing and semicolons.
     std::wstring v = trim(value);
-    std::vector<std::wstring> list = declarations(style);
-    bool placed = false;
     std::wstring out;
-    auto append = [&out](const std::wstring& d) {
-        if (!out.empty())
-            out += L"; ";
-        out += d;
-    };
-    for (const std::wstring& d : list) {
-        if (!equalsNoCase(propertyName(d), name)) {
-            append(d);
+    bool placed = false;
+    size_t start = 0;
+    while (start <= style.size()) {
+        size_t semi = style.find(L';', start);
+        bool last = semi == std::wstring::npos;
+        if (last)
+            semi = style.size();
+        std::wstring segment = style.substr(start, semi - start);
+        std::wstring d = trim(segment);
+        start = semi + 1;
+        if (d.empty() || !equalsNoCase(propertyName(d), name)) {
+            out += segment;
+            if (!last)
+                out += L';';
             continue;
         }
-        if (!placed && !v.empty())
-            append(name + L": " + v);
+        if (placed || v.empty())
+            continue;  // the declaration goes, with its semicolon
+        size_t colon = segment.find(L':');
+        size_t valueStart = colon == std::wstring::npos ? segment.size()
+                                                        : segment.find_first_not_of(L" \t\r\n", colon + 1);
+        if (valueStart == std::wstring::npos)
+            valueStart = segment.size();
+        size_t valueEnd = std::max(valueStart, segment.find_last_not_of(L" \t\r\n") + 1);
+        if (colon == std::wstring::npos)
+            segment += L": ", valueStart = valueEnd = segment.size();
+        out += segment.substr(0, valueStart) + v + segment.substr(valueEnd);
+        if (!last)
+            out += L';';
         placed = true;
     }
-    if (!placed && !v.empty())
-        append(name + L": " + v);
+    if (!placed && !v.empty()) {
+        size_t end = out.find_last_not_of(L" \t\r\n");
+        out.erase(end == std::wstring::npos ? 0 : end + 1);
+        if (!out.empty())
+            out += out.back() == L';' ? L" " : L"; ";
+        out += name + L": " + v;
+    }
     return out;
 }
 

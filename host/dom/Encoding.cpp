@@ -1,5 +1,6 @@
 #include "host/dom/Encoding.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -36,6 +37,7 @@ const Alias kAliases[] = {
     {"euc-jp", "EUC-JP"}, {"x-euc-jp", "EUC-JP"}, {"eucjp", "EUC-JP"}, {"euc_jp", "EUC-JP"},
     {"cseucpkdfmtjapanese", "EUC-JP"}, {"iso-8859-1", "ISO-8859-1"}, {"latin1", "ISO-8859-1"},
     {"us-ascii", "US-ASCII"}, {"ascii", "US-ASCII"},
+    {"iso-2022-jp", "ISO-2022-JP"}, {"csiso2022jp", "ISO-2022-JP"}, {"jis", "ISO-2022-JP"},
 };
 
 // Hand decoding of UTF-8, so that each bad byte can be kept as an escape.
@@ -185,10 +187,20 @@ std::unique_ptr<Encoding> Encoding::utf8() {
     return std::unique_ptr<Encoding>(new Encoding("UTF-8", "UTF-8"));
 }
 
+std::unique_ptr<Encoding> Encoding::iso2022jp() {
+    std::unique_ptr<Encoding> e(new Encoding("ISO-2022-JP", "EUC-JP"));
+    e->iso2022_ = true;
+    if (!e->open())
+        return nullptr;
+    return e;
+}
+
 std::unique_ptr<Encoding> Encoding::byName(std::string_view name) {
     std::string canonical = canonicalEncodingName(name);
     if (canonical == "UTF-8")
         return utf8();
+    if (canonical == "ISO-2022-JP")
+        return iso2022jp();
     std::string reported = canonical.empty() ? std::string(name) : canonical;
     // Windows-made Shift_JIS pages use the vendor extensions; the caller
     // falls back to the strict table when that one does not round-trip.
@@ -205,8 +217,70 @@ std::unique_ptr<Encoding> Encoding::make(std::string reported, std::string iconv
     return e;
 }
 
+namespace {
+
+/// The length of the ISO-2022-JP escape sequence at i (0: none), and
+/// whether it starts a two-byte run.
+std::size_t iso2022Escape(std::string_view b, std::size_t i, bool* twoByte) {
+    if (i + 2 >= b.size() || b[i] != '\x1B')
+        return 0;
+    std::string_view seq = b.substr(i + 1, 2);
+    if (seq == "$B" || seq == "$@") {
+        *twoByte = true;
+        return 3;
+    }
+    if (seq == "(B" || seq == "(J") {
+        *twoByte = false;
+        return 3;
+    }
+    return 0;
+}
+
+}  // namespace
+
+bool looksIso2022Jp(std::string_view bytes) {
+    return allAscii(bytes) &&
+           (bytes.find("\x1B$B") != std::string_view::npos || bytes.find("\x1B$@") != std::string_view::npos);
+}
+
+std::string unshiftIso2022Jp(std::string_view bytes) {
+    std::string out(bytes);
+    bool twoByte = false;
+    for (std::size_t i = 0; i < out.size();) {
+        if (std::size_t n = iso2022Escape(bytes, i, &twoByte)) {
+            i += n;
+            continue;
+        }
+        unsigned char c = static_cast<unsigned char>(out[i]);
+        if (twoByte && c >= 0x21 && c <= 0x7E)
+            out[i] = static_cast<char>(c | 0x80);
+        ++i;
+    }
+    return out;
+}
+
+std::string reshiftIso2022Jp(std::string bytes) {
+    for (char& c : bytes)
+        c = static_cast<char>(static_cast<unsigned char>(c) & 0x7F);
+    return bytes;
+}
+
 std::wstring Encoding::decode(std::string_view bytes) const {
     std::wstring out;
+    if (iso2022_ && bytes.find('\x1B') != std::string_view::npos) {
+        // The escape sequences only mark the runs, which say what they are.
+        std::string plain;
+        plain.reserve(bytes.size());
+        bool twoByte = false;
+        for (std::size_t i = 0; i < bytes.size();) {
+            if (std::size_t n = iso2022Escape(bytes, i, &twoByte)) {
+                i += n;
+                continue;
+            }
+            plain.push_back(bytes[i++]);
+        }
+        return decode(plain);
+    }
     if ((utf8_ || asciiTransparent_) && allAscii(bytes)) {
         out.assign(bytes.begin(), bytes.end());
         return out;
@@ -258,6 +332,42 @@ std::wstring Encoding::decode(std::string_view bytes) const {
 }
 
 std::string Encoding::encode(std::wstring_view text, Unmappable how) const {
+    if (!iso2022_)
+        return encodeBase(text, how);
+    // Each run of Japanese characters between its own escape sequences, so
+    // that it reads the same wherever it is put.
+    std::string out;
+    bool inRun = false;
+    auto endRun = [&] {
+        if (inRun)
+            out += "\x1B(B";
+        inRun = false;
+    };
+    for (wchar_t c : text) {
+        if (c < 0x80 || isEscape(c)) {
+            endRun();
+            out += encodeBase(std::wstring_view(&c, 1), how);
+            continue;
+        }
+        std::string one = encodeBase(std::wstring_view(&c, 1), Unmappable::Question);
+        bool jis = one.size() == 2 && static_cast<unsigned char>(one[0]) >= 0xA1 &&
+                   static_cast<unsigned char>(one[1]) >= 0xA1;
+        if (!jis) {
+            // Half-width katakana and JIS X 0212 have no place in ISO-2022-JP.
+            endRun();
+            appendFallback(out, c, how);
+            continue;
+        }
+        if (!inRun)
+            out += "\x1B$B";
+        inRun = true;
+        out += one;
+    }
+    endRun();
+    return out;
+}
+
+std::string Encoding::encodeBase(std::wstring_view text, Unmappable how) const {
     std::string out;
     out.reserve(text.size());
     if (utf8_) {
@@ -370,14 +480,46 @@ bool Encoding::roundTrips(std::string_view bytes) const {
     return encode(decode(bytes), Unmappable::Question) == bytes;
 }
 
+namespace {
+
+/// "UTF-16LE" or "UTF-16BE" when the bytes are text in UTF-16 (a byte order
+/// mark, or markup with every other byte zero); null otherwise.
+const char* utf16Kind(std::string_view bytes) {
+    if (bytes.size() >= 2 && bytes.substr(0, 2) == "\xFF\xFE")
+        return "UTF-16LE";
+    if (bytes.size() >= 2 && bytes.substr(0, 2) == "\xFE\xFF")
+        return "UTF-16BE";
+    // Without a mark: ASCII text in UTF-16 has a zero beside each character.
+    std::size_t n = std::min<std::size_t>(bytes.size() & ~std::size_t(1), 512);
+    if (n < 8)
+        return nullptr;
+    std::size_t evenZero = 0, oddZero = 0;
+    for (std::size_t i = 0; i < n; i += 2) {
+        evenZero += bytes[i] == '\0';
+        oddZero += bytes[i + 1] == '\0';
+    }
+    std::size_t pairs = n / 2;
+    if (oddZero * 10 >= pairs * 9 && evenZero * 10 < pairs)
+        return "UTF-16LE";
+    if (evenZero * 10 >= pairs * 9 && oddZero * 10 < pairs)
+        return "UTF-16BE";
+    return nullptr;
+}
+
+}  // namespace
+
 EncodingChoice chooseEncoding(std::string_view bytes, const std::vector<std::string>& declared) {
     EncodingChoice choice;
     if (bytes.size() >= 3 && bytes.substr(0, 3) == "\xEF\xBB\xBF") {
         choice.encoding = Encoding::utf8();
         return choice;
     }
-    if (bytes.size() >= 2 && (bytes.substr(0, 2) == "\xFF\xFE" || bytes.substr(0, 2) == "\xFE\xFF"))
-        choice.notes.push_back("UTF-16 pages are not supported: read as UTF-8, kept byte for byte");
+    if (const char* utf16 = utf16Kind(bytes)) {
+        // Markup is found by its ASCII bytes, which UTF-16 does not have:
+        // such a page would be taken apart at random places.
+        choice.refused = std::string("the page is ") + utf16 +
+                         ", which cannot be edited here: save it as UTF-8 (or Shift_JIS, EUC-JP) first";
+    }
 
     auto utf8 = Encoding::utf8();
     bool validUtf8 = utf8->findInvalid(bytes, nullptr, 0) == 0;
@@ -401,6 +543,11 @@ EncodingChoice chooseEncoding(std::string_view bytes, const std::vector<std::str
         auto e = Encoding::byName(name);
         if (!e) {
             choice.notes.push_back("unknown or unsupported encoding \"" + name + "\" declared");
+            continue;
+        }
+        if (e->isShifted() && !allAscii(bytes)) {
+            // ISO-2022-JP is 7-bit: the declaration is wrong.
+            choice.notes.push_back("the page declares ISO-2022-JP but has 8-bit bytes: not read as ISO-2022-JP");
             continue;
         }
         if (!e->isUtf8() && validUtf8 && !allAscii(bytes) && e->findInvalid(bytes, nullptr, 0) > 0) {

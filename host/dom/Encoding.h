@@ -27,6 +27,9 @@ public:
     /// null when iconv does not know it or it does not keep ASCII as ASCII.
     static std::unique_ptr<Encoding> byName(std::string_view name);
     static std::unique_ptr<Encoding> utf8();
+    /// ISO-2022-JP, over the page's bytes in their unshifted form (see
+    /// unshiftIso2022Jp); null when iconv lacks EUC-JP.
+    static std::unique_ptr<Encoding> iso2022jp();
     /// A reported name read and written through a given iconv name; null
     /// when iconv cannot or the encoding does not keep ASCII.
     static std::unique_ptr<Encoding> make(std::string reported, std::string iconvName);
@@ -35,6 +38,8 @@ public:
     /// The name reported and written back ("UTF-8", "Shift_JIS", "EUC-JP"...).
     const std::string& name() const { return name_; }
     bool isUtf8() const { return utf8_; }
+    /// Whether the page's bytes are held unshifted (ISO-2022-JP).
+    bool isShifted() const { return iso2022_; }
     /// Whether bytes below 0x80 decode to the same characters.
     bool keepsAscii() const { return utf8_ || asciiTransparent_; }
 
@@ -54,11 +59,27 @@ private:
 
     std::string name_;
     std::string iconvName_;
+    std::string encodeBase(std::wstring_view text, Unmappable how) const;
+
     bool utf8_ = false;
+    bool iso2022_ = false;
     bool asciiTransparent_ = true;
     void* dec_ = nullptr;  // iconv_t, to wide
     void* enc_ = nullptr;  // iconv_t, from wide
 };
+
+/// ISO-2022-JP is 7-bit: the two bytes of each Japanese character are
+/// ASCII codes ("<", ">", quotes among them) told apart only by the escape
+/// sequence before the run. Markup is found by its ASCII bytes, so such a
+/// page is held with the bytes of its two-byte runs moved above 0x80 (the
+/// escape sequences stay): every byte then says what it is on its own, like
+/// EUC-JP. Saving moves them back, byte for byte.
+/// Whether bytes are ISO-2022-JP text: 7-bit, with a switch to JIS X 0208.
+bool looksIso2022Jp(std::string_view bytes);
+/// The bytes with those of two-byte runs moved above 0x80.
+std::string unshiftIso2022Jp(std::string_view bytes);
+/// The bytes as ISO-2022-JP writes them again.
+std::string reshiftIso2022Jp(std::string bytes);
 
 /// Canonical spelling of an encoding name as pages write it, or empty when
 /// the name is not a known alias ("sjis" -> "Shift_JIS").
@@ -70,6 +91,9 @@ std::string canonicalEncodingName(std::string_view name);
 struct EncodingChoice {
     std::unique_ptr<Encoding> encoding;
     std::vector<std::string> notes;  ///< why a declaration was not followed
+    /// Why the page cannot be edited at all (what it is instead); empty
+    /// when it can.
+    std::string refused;
 };
 EncodingChoice chooseEncoding(std::string_view bytes, const std::vector<std::string>& declared);
 

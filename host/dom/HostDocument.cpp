@@ -272,9 +272,11 @@ Node* HostDocument::link(NodeCore* parent, Node* child, NodeCore* before) {
     linkRaw(parent, c, before);
     ++generation_;
     parent->set(kModifiedFlag);
-    record([&]() -> DocumentChange {
-        return {DocumentChange::InsertNode, describeNode(c), {}, {}, describeNode(parent)};
-    });
+    // Work on nodes outside the page (a scratch copy) is no change of the page.
+    if (within(parent, this))
+        record([&]() -> DocumentChange {
+            return {DocumentChange::InsertNode, describeNode(c), {}, {}, describeNode(parent)};
+        });
     return child;
 }
 
@@ -282,9 +284,10 @@ Node* HostDocument::unlink(NodeCore* parent, Node* child) {
     NodeCore* c = core(child);
     if (!c || c->parent() != parent)
         return nullptr;
-    record([&]() -> DocumentChange {
-        return {DocumentChange::RemoveNode, describeNode(c), {}, describeNode(parent), {}};
-    });
+    if (within(parent, this))
+        record([&]() -> DocumentChange {
+            return {DocumentChange::RemoveNode, describeNode(c), {}, describeNode(parent), {}};
+        });
     dropPrologue(c);
     unlinkRaw(c);
     detached_.insert(c);
@@ -306,6 +309,19 @@ void HostDocument::dropPrologue(NodeCore* c) {
         return true;
     };
     prologue_.erase(std::remove_if(prologue_.begin(), prologue_.end(), gone), prologue_.end());
+}
+
+void HostDocument::handOverPlace(NodeCore* to, const NodeCore* from) {
+    if (!to || !from || to == from || !from->has(kPrologue) || to->has(kPrologue))
+        return;
+    for (PrologueEntry& e : prologue_) {
+        if (e.node != from || e.startOnly)
+            continue;
+        e.node = to;
+        to->set(kPrologue);
+        const_cast<NodeCore*>(from)->set(kPrologue, false);
+        return;
+    }
 }
 
 void HostDocument::keepDetached(NodeCore* n) {
@@ -387,11 +403,13 @@ Node* HostDocument::createNodes(const wchar_t* source, int length, Node* parent,
     ++generation_;
     p->set(kModifiedFlag);
     closeOpenElements(p->lastChild());
+    bool inPage = within(p, this);
     for (NodeCore* n = before ? before->next() : p->first(); n; n = n->next()) {
         n->set(kCreatedFlag);
-        record([&]() -> DocumentChange {
-            return {DocumentChange::InsertNode, describeNode(n), {}, {}, describeNode(p)};
-        });
+        if (inPage)
+            record([&]() -> DocumentChange {
+                return {DocumentChange::InsertNode, describeNode(n), {}, {}, describeNode(p)};
+            });
     }
     return firstNew->node();
 }

@@ -94,6 +94,9 @@ public:
         bool startOnly;  ///< just the element's start tag
     };
     std::vector<PrologueEntry>& prologue() { return prologue_; }
+    /// to, linked beside from to replace it, is written where from is: in
+    /// from's place in the prologue when from stands there.
+    void handOverPlace(NodeCore* to, const NodeCore* from);
     const std::vector<PrologueEntry>& prologue() const { return prologue_; }
 
     // Tag libraries declared by the page: prefix -> custom tag kind.

@@ -1,5 +1,8 @@
 #include "host/dom/HostElement.h"
 
+#include <cctype>
+#include <cwctype>
+#include <iterator>
 #include <optional>
 
 #include "host/dom/ElementTable.h"
@@ -440,6 +443,30 @@ bool HostElement::readsBack(const std::string& written, const std::string& value
                value;
 }
 
+namespace {
+
+/// Whether s at i begins a character reference: "&name;", "&#123;", "&#x1F;".
+bool startsReference(const std::string& s, std::size_t i) {
+    std::size_t j = i + 1;
+    auto isAlnum = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); };
+    if (j < s.size() && s[j] == '#') {
+        ++j;
+        bool hex = j < s.size() && (s[j] == 'x' || s[j] == 'X');
+        if (hex)
+            ++j;
+        std::size_t digits = j;
+        while (j < s.size() && (hex ? std::isxdigit(static_cast<unsigned char>(s[j])) != 0 : s[j] >= '0' && s[j] <= '9'))
+            ++j;
+        return j > digits && j < s.size() && s[j] == ';';
+    }
+    std::size_t name = j;
+    while (j < s.size() && (isAlnum(s[j]) || s[j] == '_' || s[j] == '-' || s[j] == '.' || s[j] == ':'))
+        ++j;
+    return j > name && j < s.size() && s[j] == ';';
+}
+
+}  // namespace
+
 std::string HostElement::quoteValue(const std::string& raw, char preferred, bool mayStayUnquoted) const {
     bool jsp = jspQuoting();
     // After broken markup left open earlier in the page, a quote or "%>"
@@ -450,6 +477,9 @@ std::string HostElement::quoteValue(const std::string& raw, char preferred, bool
     // start JSP code around it: written as JSP or HTML escapes.
     std::string value;
     bool anyOpenJsp = doc()->mustAvoid('%', this);
+    // XML pages must stay well-formed: a typed "<", or a "&" that begins no
+    // character reference, is written as a reference.
+    bool xml = doc()->mode() != PageMode::Html;
     for (std::size_t i = 0; i < raw.size(); ++i) {
         if (raw.compare(i, 2, "<%") == 0) {
             std::size_t close = raw.find("%>", i + 2);
@@ -465,6 +495,14 @@ std::string HostElement::quoteValue(const std::string& raw, char preferred, bool
         if (raw.compare(i, 2, "%>") == 0) {
             value += jsp ? "%\\>" : "%&gt;";
             ++i;
+            continue;
+        }
+        if (xml && raw[i] == '<') {
+            value += "&lt;";
+            continue;
+        }
+        if (xml && raw[i] == '&' && !startsReference(raw, i)) {
+            value += "&amp;";
             continue;
         }
         value.push_back(raw[i]);
@@ -577,6 +615,16 @@ HostAttr* HostElement::writeAttr(HostAttr* a, const std::string& name, const std
                 break;
             }
         }
+        // A piece that ends in "=" (an empty unquoted value, stray markup)
+        // would take the new attribute as its value: the new one goes
+        // before it. Right after the tag name nothing can swallow it.
+        auto endsOpen = [](const HostAttr& p) {
+            std::string_view b = p.bytes();
+            std::size_t last = b.find_last_not_of(" \t\r\n");
+            return last != std::string_view::npos && b[last] == '=';
+        };
+        while (at != ps.begin() && endsOpen(**std::prev(at)))
+            --at;
         ps.insert(at, std::move(fresh));
     }
     target->edited = true;
@@ -629,6 +677,9 @@ void HostElement::setAttributeNameOnly(const std::wstring& name) {
         return;
     HostAttr* a = findAttr(n);
     if (a && !a->hasValue_)
+        return;
+    // A directive without a name would read a lone word as its name.
+    if (!a && syntax == kDirectiveSyntax && nameBytes().empty())
         return;
     std::optional<DocumentChange> c;
     if (doc()->isRecordEnabled())
@@ -855,8 +906,98 @@ bool HostElement::isRollOver() const {
         auto* a = static_cast<const HostElement*>(p);
         if (a->elementKind != K::A)
             continue;
-        std::wstring over = a->getAttribute(L"onmouseover");
-        return over.find(name) != std::wstring::npos;
+        return handlerSwapsImage(a->getAttribute(L"onmouseover"), name);
+    }
+    return false;
+}
+
+namespace {
+
+bool isScriptIdentChar(wchar_t c) { return std::iswalnum(c) || c == L'_' || c == L'$'; }
+
+std::size_t skipBlanks(std::wstring_view s, std::size_t at) {
+    while (at < s.size() && std::iswspace(s[at]))
+        ++at;
+    return at;
+}
+
+bool endsWithNoCase(std::wstring_view s, std::wstring_view tail) {
+    if (s.size() < tail.size())
+        return false;
+    for (std::size_t i = 0; i < tail.size(); ++i)
+        if (std::towlower(s[s.size() - tail.size() + i]) != tail[i])
+            return false;
+    return true;
+}
+
+bool isPictureFile(std::wstring_view s) {
+    for (std::wstring_view ext : {L".gif", L".jpg", L".jpeg", L".png", L".bmp", L".webp", L".svg"})
+        if (endsWithNoCase(s, ext))
+            return true;
+    return false;
+}
+
+/// Whether the call whose argument list holds `at` also passes a quoted
+/// picture file name.
+bool callPassesPicture(std::wstring_view s, std::size_t at) {
+    int depth = 0;
+    std::size_t open = std::wstring_view::npos;
+    for (std::size_t i = at; i-- > 0;) {
+        if (s[i] == L')')
+            ++depth;
+        else if (s[i] == L'(' && depth-- == 0) {
+            open = i;
+            break;
+        }
+    }
+    if (open == std::wstring_view::npos)
+        return false;
+    // A call: a name right before the parenthesis.
+    std::size_t callee = open;
+    while (callee > 0 && std::iswspace(s[callee - 1]))
+        --callee;
+    if (callee == 0 || !isScriptIdentChar(s[callee - 1]))
+        return false;
+    depth = 0;
+    for (std::size_t i = open + 1; i < s.size(); ++i) {
+        wchar_t c = s[i];
+        if (c == L'(')
+            ++depth;
+        else if (c == L')' && depth-- == 0)
+            return false;
+        else if (c == L'\'' || c == L'"') {
+            std::size_t close = s.find(c, i + 1);
+            if (close == std::wstring_view::npos)
+                return false;
+            if (isPictureFile(s.substr(i + 1, close - i - 1)))
+                return true;
+            i = close;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+bool handlerSwapsImage(std::wstring_view s, std::wstring_view name) {
+    if (name.empty())
+        return false;
+    for (std::size_t at = s.find(name); at != std::wstring_view::npos; at = s.find(name, at + 1)) {
+        std::size_t end = at + name.size();
+        wchar_t before = at > 0 ? s[at - 1] : L' ';
+        wchar_t after = end < s.size() ? s[end] : L' ';
+        bool quoted = (before == L'\'' || before == L'"') && after == before;
+        if (!quoted && (isScriptIdentChar(before) || isScriptIdentChar(after)))
+            continue;  // part of a longer word
+        std::size_t next = quoted ? end + 1 : end;
+        // Past a closing "]" or ")": images['n'].src, getElementById('n').src.
+        std::size_t probe = skipBlanks(s, next);
+        if (probe < s.size() && (s[probe] == L']' || s[probe] == L')'))
+            probe = skipBlanks(s, probe + 1);
+        if (s.substr(probe, 4) == L".src" && (probe + 4 >= s.size() || !isScriptIdentChar(s[probe + 4])))
+            return true;
+        if (quoted && callPassesPicture(s, at))
+            return true;
     }
     return false;
 }
@@ -1026,6 +1167,17 @@ void HostElement::writeEnd(std::string& out) const {
                      (has(kGenerated) && !(tagProps(elementKind) & kVoid) && !writesAsEmpty());
     if (generated)
         out += "</" + nameBytes() + ">";
+}
+
+void keepEndTagChoice(Element* fresh, const Element* old) {
+    auto* to = dynamic_cast<HostElement*>(fresh);
+    auto* from = dynamic_cast<const HostElement*>(old);
+    if (!to || !from || to->kind() != from->kind() || to->syntax != kTagSyntax || from->syntax != kTagSyntax)
+        return;
+    bool leftOut = from->endLen == 0 && !from->has(kEndGenerated) && !from->has(kGenerated) &&
+                   !from->has(kSelfClosed) && !from->has(kImplied);
+    if (leftOut && to->endLen == 0 && !to->has(kGenerated))
+        to->set(kEndGenerated, false);
 }
 
 }  // namespace host

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/dom/HostAttr.h"
@@ -112,5 +113,17 @@ private:
     HostAttr* writeAttr(HostAttr* a, const std::string& name, const std::string* value);
     void erasePiece(HostAttr* a);
 };
+
+/// Whether the script of a mouse handler swaps the picture of the image
+/// named name, as rollover scripts do: it reaches the image (`images['n']`,
+/// `images.n`, `document.n`, `getElementById('n')`, `n`) to set its `.src`,
+/// or passes the quoted name to a function together with a picture's file
+/// name (`swap('n', 'on.gif')`). Merely mentioning the name is not enough.
+bool handlerSwapsImage(std::wstring_view script, std::wstring_view name);
+
+/// fresh, put in old's place, writes its end tag as old did: left out when
+/// the page left old's out and fresh is of old's kind (the kind lets the
+/// end tag go), written otherwise. Elements of another model are left alone.
+void keepEndTagChoice(Element* fresh, const Element* old);
 
 }  // namespace host

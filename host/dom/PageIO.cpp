@@ -139,13 +139,25 @@ std::unique_ptr<Document> parsePage(std::string_view bytes, PageSyntax syntax, P
         }
         return std::make_unique<HostDocument>(mode, std::string());
     }
-    auto doc = std::make_unique<HostDocument>(mode, std::string(bytes));
+    // ISO-2022-JP is held unshifted, so that markup is found where it is.
+    bool shifted = looksIso2022Jp(bytes);
+    auto doc = std::make_unique<HostDocument>(mode, shifted ? unshiftIso2022Jp(bytes) : std::string(bytes));
     parseDocument(*doc);
-    EncodingChoice choice = chooseEncoding(bytes, declaredEncodings(*doc));
+    std::vector<std::string> declared = declaredEncodings(*doc);
+    EncodingChoice choice = chooseEncoding(bytes, declared);
+    if (shifted && !choice.encoding->isShifted()) {
+        if (auto jis = Encoding::iso2022jp()) {
+            if (!declared.empty())
+                choice.notes.push_back("the page declares " + declared.front() +
+                                       " but its bytes are ISO-2022-JP: read as ISO-2022-JP");
+            choice.encoding = std::move(jis);
+        }
+    }
     const Encoding& enc = *choice.encoding;
     if (report) {
         report->encoding = enc.name();
         report->problems = choice.notes;
+        report->refused = choice.refused;
         std::vector<std::size_t> bad;
         std::size_t count = enc.findInvalid(bytes, &bad, 20);
         doc->setEncoding(std::move(choice.encoding));
@@ -170,6 +182,8 @@ std::string savePage(const Document& doc) {
         return {};
     std::string out;
     writeDocument(*d, out);
+    if (d->encoding().isShifted())
+        return reshiftIso2022Jp(std::move(out));
     return out;
 }
 

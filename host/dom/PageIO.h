@@ -16,6 +16,9 @@ enum class PageSyntax { Auto, Html, Xhtml, Xml };
 struct PageLoadReport {
     std::string encoding;               ///< the encoding the page was read in ("UTF-8", "Shift_JIS"...)
     std::vector<std::string> problems;  ///< undecodable bytes, ignored declarations...
+    /// Why the page cannot be edited at all (a UTF-16 page), saying what it
+    /// is; empty when it can.
+    std::string refused;
 };
 
 /// Parses a page from its bytes (any supported encoding). Never throws;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "host/dom/HostElement.h"
 #include "host/domutil/DomHelpers.h"
 #include "platform/dom/Document.h"
 #include "platform/dom/ElementKind.h"
@@ -41,21 +42,6 @@ std::wstring styleProperty(const std::wstring& style, std::wstring_view property
         pos = end + 1;
     }
     return {};
-}
-
-bool isIdentChar(wchar_t c) { return std::iswalnum(c) || c == L'_' || c == L'$'; }
-
-// Whether word stands in text as a whole identifier (or a quoted name).
-bool mentions(const std::wstring& text, const std::wstring& word) {
-    if (word.empty())
-        return false;
-    for (std::size_t at = text.find(word); at != std::wstring::npos; at = text.find(word, at + 1)) {
-        bool startOk = at == 0 || !isIdentChar(text[at - 1]);
-        bool endOk = at + word.size() >= text.size() || !isIdentChar(text[at + word.size()]);
-        if (startOk && endOk)
-            return true;
-    }
-    return false;
 }
 
 Element* parentLink(const Element* img) {
@@ -125,7 +111,7 @@ bool BookUtil::isRolloverElement(const Element* el) {
         for (const wchar_t* handler : {L"ONMOUSEOVER", L"ONMOUSEOUT"}) {
             std::wstring code = e->getAttribute(handler);
             for (const auto& name : names)
-                named = named || mentions(code, name);
+                named = named || host::handlerSwapsImage(code, name);
         }
         return !named;
     });

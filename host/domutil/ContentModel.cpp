@@ -76,8 +76,19 @@ bool holdsPartsOnly(int kind) {
     return in(kind, {TABLE, TBODY, THEAD, TFOOT, TR, UL, OL, DIR, MENU, DL, SELECT, OPTGROUP, FRAMESET, COLGROUP});
 }
 
-// Elements of the document's frame, never inside content.
-bool isDocumentLevel(int kind) { return in(kind, {HTML, HEAD, BODY, TITLE, BASE, META, LINK, STYLE}); }
+// Elements of the document's frame and where each may stand. HTML stands
+// only in the document itself. STYLE, LINK and META belong in HEAD, but
+// pages put them in BODY too, and a page that does must stay editable.
+const PartRule kDocumentLevel[] = {
+    {HTML, {}},
+    {HEAD, {HTML}},
+    {BODY, {HTML, NOFRAMES}},
+    {TITLE, {HEAD}},
+    {BASE, {HEAD}},
+    {META, {HEAD, BODY}},
+    {LINK, {HEAD, BODY}},
+    {STYLE, {HEAD, BODY}},
+};
 
 bool isBlankText(const Node* node) {
     auto* text = static_cast<const CharacterData*>(node);
@@ -120,8 +131,9 @@ bool canContainNode(const Node* parent, const Node* node) {
             return in(container, rule.containers);
     if (holdsPartsOnly(container))
         return false;
-    if (isDocumentLevel(kind))
-        return false;
+    for (const PartRule& rule : kDocumentLevel)
+        if (rule.part == kind)
+            return in(container, rule.containers);
     if (isBlock(kind) && holdsTextOnly(container))
         return false;
     return true;

@@ -6,6 +6,8 @@
 #include "host/doctypes/KindNames.h"
 #include "host/domutil/DocumentContext.h"
 #include "host/domutil/DomHelpers.h"
+#include "host/dom/HostDocument.h"
+#include "host/dom/HostElement.h"
 #include "host/dom/NodeSource.h"
 #include "host/domutil/TextPoint.h"
 #include "platform/domutil/eDom.h"
@@ -159,6 +161,15 @@ bool DomUtBase::replaceElement(Element* oldEl, Element* newEl) const {
         return false;
     doc_->deleteNodes(oldEl);
     return true;
+}
+
+void DomUtBase::takePlaceOf(Node* fresh, const Node* old) const {
+    if (!fresh || !old)
+        return;
+    if (auto* d = dynamic_cast<host::HostDocument*>(doc_))
+        d->handOverPlace(host::core(fresh), host::core(old));
+    if (fresh->getNodeType() == Node::ELEMENT_NODE && old->getNodeType() == Node::ELEMENT_NODE)
+        host::keepEndTagChoice(static_cast<Element*>(fresh), static_cast<const Element*>(old));
 }
 
 bool DomUtBase::deleteOnlySpecifiedNode(Node* node, bool) const {

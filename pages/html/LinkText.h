@@ -42,4 +42,16 @@ CString stripMailto(const CString& address);
 /// "&amp;", subject and body encoded with the URL encoding flags.
 MailHref makeMailHref(const CString& address, const CString& subject, const CString& body, int flags);
 
+/// A mail field the page shows, and whether the user changed it.
+struct MailField {
+    CString text;
+    bool changed = false;
+};
+/// href (a mailto link as the page has it) with the changed fields written
+/// in: every other part keeps its text (headers the page does not show,
+/// such as cc=, and the encoding of an unchanged subject or body). A link
+/// that is not a mailto one is made anew (makeMailHref).
+MailHref editMailHref(const CString& href, const MailField& address, const MailField& subject,
+                      const MailField& body, int flags);
+
 }  // namespace Zelopp::links

@@ -134,7 +134,11 @@ BOOL CZelObjPropPageA4::OnApply() {
         GotoDlgCtrl(&addressCombo_);
         return FALSE;
     }
-    MailHref mail = makeMailHref(address_, subject_, body_, encodingFlags());
+    // Only the fields the user changed are written: the link keeps the
+    // headers the page does not show and the spelling of the rest.
+    MailHref mail = editMailHref(CString(Zelopp::eDom::GetAttrValue(el, L"HREF")),
+                                 {address_, address_ != loadedAddress_}, {subject_, subject_ != loadedSubject_},
+                                 {body_, body_ != loadedBody_}, encodingFlags());
     if (mail.remove) {
         sheet->removeAttr(el, L"HREF");
     } else {

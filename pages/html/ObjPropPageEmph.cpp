@@ -154,9 +154,11 @@ BOOL CZelObjPropPageEmph::OnApply() {
     }
 
     for (Element* el : unwrap) {
-        if (el == element_)
-            element_ = nullptr;
         util->deleteOnlySpecifiedNode(el, false);
+        if (el == element_) {
+            element_ = nullptr;
+            sheet->elementReplaced(el, nullptr);
+        }
     }
     changed_ = false;
     return CZelPropPage::OnApply();

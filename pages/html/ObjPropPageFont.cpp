@@ -291,9 +291,12 @@ BOOL CZelObjPropPageFont::OnApply() {
     };
     auto rename = [&](int from, int to) {
         bool own = DomUtBaseCore::isTagExist(from, element_, true) == element_;
+        Element* before = element_;
         Element* renamed = util->replaceTag(from, to, element_, true, false);
-        if (own && renamed)
+        if (own && renamed) {
             element_ = renamed;
+            sheet->elementReplaced(before, renamed);
+        }
     };
     if (subSup_ == 2) {
         if (subSupState_ == 1)
@@ -369,9 +372,11 @@ BOOL CZelObjPropPageFont::OnApply() {
 
     // 4. What was cleared goes, its content stays.
     for (Element* el : unwrap_) {
-        if (el == element_)
-            element_ = nullptr;
         util->deleteOnlySpecifiedNode(el, false);
+        if (el == element_) {
+            element_ = nullptr;
+            sheet->elementReplaced(el, nullptr);
+        }
     }
     unwrap_.clear();
     changed_ = false;

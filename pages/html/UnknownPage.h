@@ -15,6 +15,10 @@ public:
     Element* getElement() override { return element_; }
     /// Takes the target element whatever its kind.
     void bind(const HTMLRange& range) override;
+    bool rebindElement(Element* replacement) override {
+        element_ = replacement;
+        return true;
+    }
     /// Writes nothing: the tag source page applies its own text.
     bool commit() override { return active; }
 

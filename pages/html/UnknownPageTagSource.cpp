@@ -58,6 +58,14 @@ BOOL CZelObjPropPageUnknown::refuse(const CString& tag) {
     return FALSE;
 }
 
+BOOL CZelObjPropPageUnknown::refuseMalformed() {
+    CString message;
+    message.LoadString(IDS_UNKNOWN_NOT_ONE_TAG);
+    zel::afxMessageBox(message, MB_OK);
+    GotoDlgCtrl(&editor_);
+    return FALSE;
+}
+
 namespace {
 
 /// The tag string of a parsed node for the message: the start tag of an
@@ -68,6 +76,54 @@ CString tagOf(Node* node) {
     return CString(node->getNodeName());
 }
 
+bool isSpace(wchar_t c) { return c == L' ' || c == L'\t' || c == L'\r' || c == L'\n' || c == 0x3000; }
+
+/// text without the white space around it.
+std::wstring trimmed(const std::wstring& text) {
+    size_t begin = 0, end = text.size();
+    while (begin < end && isSpace(text[begin]))
+        ++begin;
+    while (end > begin && isSpace(text[end - 1]))
+        --end;
+    return text.substr(begin, end - begin);
+}
+
+/// Whether text reads as one tag and nothing after it: it opens with "<",
+/// every quote and every server-side piece ("<% ... %>") in it is closed,
+/// and its only ">" outside them is its last character. A tag cut short
+/// would swallow what follows it in the page.
+bool isOneClosedTag(const std::wstring& text) {
+    if (text.size() < 3 || text[0] != L'<')
+        return false;
+    // Server-side constructs carry their own closing mark.
+    if (text.compare(0, 2, L"<%") == 0)
+        return text.size() >= 4 && text.compare(text.size() - 2, 2, L"%>") == 0 &&
+               text.find(L"%>") == text.size() - 2;
+    wchar_t quote = 0;
+    for (size_t i = 1; i < text.size(); ++i) {
+        wchar_t c = text[i];
+        if (quote) {
+            if (c == quote)
+                quote = 0;
+            continue;
+        }
+        if (c == L'<' && i + 1 < text.size() && text[i + 1] == L'%') {
+            size_t close = text.find(L"%>", i + 2);
+            if (close == std::wstring::npos)
+                return false;
+            i = close + 1;
+            continue;
+        }
+        if (c == L'"' || c == L'\'')
+            quote = c;
+        else if (c == L'>')
+            return i == text.size() - 1;
+        else if (c == L'<')
+            return false;
+    }
+    return false;
+}
+
 }  // namespace
 
 BOOL CZelObjPropPageUnknown::OnApply() {
@@ -75,56 +131,61 @@ BOOL CZelObjPropPageUnknown::OnApply() {
     DomUtBase* util = sheet ? sheet->getDomUtBase() : nullptr;
     if (!element_ || !textChanged() || !util)
         return CZelPropPage::OnApply();
-    CString text;
-    editor_.GetWindowText(text);
+    CString typed;
+    editor_.GetWindowText(typed);
+    std::wstring text = trimmed(typed.str());
+    Element* old = element_;
 
-    if (text.IsEmpty()) {
-        util->deleteOnlySpecifiedNode(element_, false);
+    if (text.empty()) {
+        util->deleteOnlySpecifiedNode(old, false);
         element_ = nullptr;
+        sheet->elementReplaced(old, nullptr);
         shownText_.Empty();
         editor_.SetModify(FALSE);
         return CZelPropPage::OnApply();
     }
 
-    Node* parent = element_->getParentNode();
+    Node* parent = old->getParentNode();
     if (!parent)
         return CZelPropPage::OnApply();
+    if (!isOneClosedTag(text))
+        return refuseMalformed();
     // Parse into a scratch copy of the parent, so that the text is read in
     // the context it goes into and nothing reaches the page before it is checked.
     Node* scratch = util->copyNode(parent, false);
     if (!scratch)
         scratch = util->createElementbyId(ElementKind::DIV);
     if (!scratch)
-        return CZelPropPage::OnApply();
-    Node* first = DomUtBase::getElementFirstNode(util->createNodesUt(text, text.GetLength(), scratch),
-                                                 ElementKind::BODY);
-    if (!first) {
+        return refuseMalformed();
+    Node* made = util->createNodesUt(text.c_str(), static_cast<int>(text.size()), scratch);
+    // Outside BODY's own tag, a BODY the parse wraps around the text is not part of it.
+    if (made && old->getElementID() != ElementKind::BODY)
+        made = DomUtBase::getElementFirstNode(made, ElementKind::BODY);
+    bool oneStartTag = made && !made->getNextSibling() && made->getNodeType() == Node::ELEMENT_NODE &&
+                       !made->hasChildNodes();
+    if (!oneStartTag) {
         util->deleteNodes(scratch);
-        return CZelPropPage::OnApply();
+        return refuseMalformed();
     }
-    Node* last = first;
-    int count = 0;
-    for (Node* node = first; node; node = node->getNextSibling()) {
-        if (!Zelopp::eDom::canContainNode(parent, node)) {
-            CString tag = tagOf(node);
-            util->deleteNodes(scratch);
-            return refuse(tag);
-        }
-        last = node;
-        ++count;
+    auto* fresh = static_cast<Element*>(made);
+    if (!Zelopp::eDom::canContainNode(parent, fresh)) {
+        CString tag = tagOf(fresh);
+        util->deleteNodes(scratch);
+        return refuse(tag);
     }
 
-    util->moveNodeAfter(element_, first, last, false);
-    // A single new tag takes over the old one's content, if it can hold it;
+    util->moveNodeAfter(old, fresh, fresh, false);
+    // The new tag takes over the old one's content, if it can hold it;
     // otherwise the content stays where it is when the old tag goes.
-    if (count == 1 && element_->hasChildNodes() && first->getNodeType() == Node::ELEMENT_NODE &&
-        Zelopp::eDom::canContainNode(first, element_->getFirstChild()))
-        util->moveNodeParent(first, element_->getFirstChild(), element_->getLastChild(), false);
-    util->deleteOnlySpecifiedNode(element_, false);
-    element_ = first->getNodeType() == Node::ELEMENT_NODE ? static_cast<Element*>(first) : nullptr;
+    if (old->hasChildNodes() && Zelopp::eDom::canContainNode(fresh, old->getFirstChild()))
+        util->moveNodeParent(fresh, old->getFirstChild(), old->getLastChild(), false);
+    util->takePlaceOf(fresh, old);
+    util->deleteOnlySpecifiedNode(old, false);
     util->deleteNodes(scratch);
+    element_ = fresh;
+    sheet->elementReplaced(old, fresh);
 
-    shownText_ = element_ ? DomUtBaseCore::getTagString(element_, true) : std::wstring();
+    shownText_ = DomUtBaseCore::getTagString(element_, true);
     editor_.SetWindowText(shownText_);
     editor_.SetModify(FALSE);
     return CZelPropPage::OnApply();

@@ -53,6 +53,11 @@ public:
     Element* replaceTag(int from, int to, Node* node, bool flag1, bool flag2) const;
     /// newEl takes the place of oldEl, which is freed.
     bool replaceElement(Element* oldEl, Element* newEl) const;
+    /// fresh, put right beside old to replace it, is written as old was:
+    /// at old's place in the page (also before <html>, where leading JSP
+    /// directives and beans stand) and, when old's end tag was left out,
+    /// without one (fresh of old's kind). Call before old goes.
+    void takePlaceOf(Node* fresh, const Node* old) const;
     /// Unwraps: node's children take its place, node is freed.
     bool deleteOnlySpecifiedNode(Node* node, bool flag) const;
     /// Moves first..last (siblings, in order; last null: to the end) right

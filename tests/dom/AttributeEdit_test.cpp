@@ -22,6 +22,16 @@ struct Page {
     std::string saved() const { return host::savePage(*doc); }
 };
 
+/// Every element of the page, in document order.
+std::vector<Element*> allElements(Document& doc) {
+    auto& d = static_cast<host::HostDocument&>(doc);
+    std::vector<Element*> out;
+    for (host::NodeCore* n = d.first(); n; n = n->nextInTree(&d))
+        if (n->type == Node::ELEMENT_NODE)
+            out.push_back(static_cast<Element*>(n->node()));
+    return out;
+}
+
 TEST(AttributeEdit, OnlyTheTouchedAttributeChanges) {
     Page p("<p>x</p>\n<IMG  SRC='a.png'\tWIDTH=120 height = \"40\" ALT=\"&amp; co\">\n");
     Element* img = p.at(L"img");
@@ -191,3 +201,48 @@ TEST(AttributeEdit, QuotesLeftOpenEarlierStayOpen) {
 }
 
 }  // namespace
+
+// Whatever stands before it, a new attribute is read back as itself.
+TEST(AttributeEdit, ANewAttributeIsNeverSwallowedByWhatPrecedesIt) {
+    Page p("<img src=\"a.png\" alt=>");
+    Element* img = p.at(L"img");
+    ASSERT_NE(img, nullptr);
+    img->setAttribute(L"width", L"120");
+    std::string saved = p.saved();
+    EXPECT_EQ(saved, "<img src=\"a.png\" width=\"120\" alt=>");
+    Page again(saved);
+    EXPECT_EQ(again.at(L"img")->getAttribute(L"width"), L"120");
+    EXPECT_EQ(again.at(L"img")->getAttribute(L"alt"), L"");
+
+    // A directive without a name would take a lone word as its name.
+    Page directive("<%@%>\n<p>x</p>");
+    for (Element* el : allElements(*directive.doc))
+        if (el->getStartSource().rfind(L"<%@", 0) == 0)
+            el->setAttributeNameOnly(L"i");
+    EXPECT_EQ(directive.saved(), "<%@%>\n<p>x</p>");
+}
+
+// In XHTML and XML a typed "<" or a "&" that starts no reference would make
+// the page ill-formed; references typed as such stay.
+TEST(AttributeEdit, XmlPagesGetLessThanAndAmpersandAsReferences) {
+    struct Case {
+        const char* page;
+        host::PageSyntax syntax;
+        const char* expected;
+    } cases[] = {
+        {"<img alt=\"a\" />", host::PageSyntax::Xhtml, "<img alt=\"R&amp;D &lt;b> &amp; &#38; &#x26;\" />"},
+        {"<item alt=\"a\"/>", host::PageSyntax::Xml, "<item alt=\"R&amp;D &lt;b> &amp; &#38; &#x26;\"/>"},
+        {"<img alt=\"a\">", host::PageSyntax::Html, "<img alt=\"R&D <b> &amp; &#38; &#x26;\">"},
+    };
+    for (const Case& c : cases) {
+        Page p(c.page, c.syntax);
+        std::vector<Element*> found = allElements(*p.doc);
+        Element* el = nullptr;
+        for (Element* e : found)
+            if (e->getTagName() == L"img" || e->getTagName() == L"item")
+                el = e;
+        ASSERT_NE(el, nullptr) << c.page;
+        el->setAttribute(L"alt", L"R&D <b> &amp; &#38; &#x26;");
+        EXPECT_EQ(p.saved(), c.expected) << c.page;
+    }
+}

@@ -58,6 +58,19 @@ TEST(ChangeRecord, OneEntryPerChange) {
                            }));
 }
 
+// Parsing into a scratch element outside the page changes nothing in the
+// page; moving the result in is the one change.
+TEST(ChangeRecord, WorkOutsideThePageIsNoChange) {
+    auto doc = host::parsePage("<html><body><p>x</p></body></html>");
+    Element* scratch = doc->createDefElement(ElementKind::DIV);
+    std::wstring text = L"<b>y</b>";
+    Node* made = doc->createNodes(text.c_str(), static_cast<int>(text.size()), scratch, true);
+    ASSERT_NE(made, nullptr);
+    EXPECT_TRUE(host::documentChanges(*doc).empty());
+    host::selectElements(*doc, L"p").front()->appendChild(made);
+    EXPECT_EQ(lines(*doc), (std::vector<std::wstring>{L"insert p b into p"}));
+}
+
 TEST(ChangeRecord, SuspendedWhileRecordingIsOff) {
     auto doc = host::parsePage("<body bgcolor=white><p>x</p></body>");
     Element* body = doc->getBODYElement();

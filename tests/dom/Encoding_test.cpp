@@ -40,6 +40,8 @@ TEST(Encoding, DeclaredOrDetectedAndEditedInPlace) {
         {"EUC-JP", "", "EUC-JP"},
         {"SHIFT_JIS", "", "Shift_JIS"},
         {"UTF-8", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>", "UTF-8"},
+        {"ISO-2022-JP", "<meta charset=\"iso-2022-jp\">", "ISO-2022-JP"},
+        {"ISO-2022-JP", "", "ISO-2022-JP"},
     };
     for (const Case& c : cases) {
         std::string utf8 = std::string(c.declaration) + "<p title=\"日本語のタイトル\">本文：ソフトウェア開発</p>\n";
@@ -47,7 +49,7 @@ TEST(Encoding, DeclaredOrDetectedAndEditedInPlace) {
         host::PageLoadReport report;
         auto doc = host::parsePage(page, host::PageSyntax::Auto, &report);
         EXPECT_EQ(report.encoding, c.reported) << c.declaration;
-        EXPECT_TRUE(report.problems.empty()) << c.declaration;
+        EXPECT_TRUE(report.problems.empty()) << c.declaration << ": " << (report.problems.empty() ? "" : report.problems.front());
         Element* p = first(*doc, L"p");
         ASSERT_NE(p, nullptr) << c.declaration;
         EXPECT_EQ(p->getAttribute(L"title"), L"日本語のタイトル");
@@ -98,6 +100,47 @@ TEST(Encoding, ByteOrderMarkAndWrongDeclarations) {
     auto doc3 = host::parsePage("<meta charset=\"x-no-such-charset\"><p>a</p>", host::PageSyntax::Auto, &report);
     EXPECT_EQ(report.encoding, "UTF-8");
     EXPECT_FALSE(report.problems.empty());
+}
+
+// ISO-2022-JP writes Japanese with ASCII codes: "ー" is ESC $ B then "!<".
+// Those bytes are text, never markup.
+TEST(Encoding, Iso2022JpRunsAreNeverMarkup) {
+    std::string page = convert("<p title=\"データー\">テーブル\"</p><b id=x>ー</b>", "ISO-2022-JP");
+    ASSERT_NE(page.find("!<"), std::string::npos);
+    host::PageLoadReport report;
+    auto doc = host::parsePage(page, host::PageSyntax::Auto, &report);
+    EXPECT_EQ(report.encoding, "ISO-2022-JP");
+    EXPECT_EQ(host::savePage(*doc), page);
+    Element* p = first(*doc, L"p");
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->getAttribute(L"title"), L"データー");
+    EXPECT_EQ(p->getText(), L"テーブル\"");
+    ASSERT_NE(first(*doc, L"b"), nullptr);
+    EXPECT_EQ(first(*doc, L"b")->getText(), L"ー");
+    first(*doc, L"b")->setAttribute(L"title", L"ーa");
+    EXPECT_EQ(host::savePage(*doc),
+              convert("<p title=\"データー\">テーブル\"</p><b id=x title=\"ーa\">ー</b>", "ISO-2022-JP"));
+}
+
+// UTF-16 has no ASCII bytes to find markup by: such a page is refused, and
+// the report says what it is.
+TEST(Encoding, Utf16PagesAreRefusedByName) {
+    struct Case {
+        std::string bytes;
+        const char* kind;
+    } cases[] = {
+        {convert("\xEF\xBB\xBF<p>日本</p>", "UTF-16LE"), "UTF-16LE"},
+        {convert("<html><body><p>x</p></body></html>", "UTF-16LE"), "UTF-16LE"},
+        {convert("<html><body><p>x</p></body></html>", "UTF-16BE"), "UTF-16BE"},
+    };
+    for (const Case& c : cases) {
+        host::PageLoadReport report;
+        host::parsePage(c.bytes, host::PageSyntax::Auto, &report);
+        EXPECT_NE(report.refused.find(c.kind), std::string::npos) << c.kind << ": " << report.refused;
+    }
+    host::PageLoadReport plain;
+    host::parsePage("<p>x</p>", host::PageSyntax::Auto, &plain);
+    EXPECT_TRUE(plain.refused.empty());
 }
 
 TEST(Encoding, ReferencesResolveInTextButStayInSourceForm) {

@@ -116,3 +116,30 @@ TEST(Targets, FrameNamesOnceInOrder) {
     EXPECT_FALSE(inline_.hasFrames());
     EXPECT_EQ(inline_.getNames().size(), 1u);
 }
+
+// A rollover image is one whose picture a handler swaps; an image whose name
+// a handler merely mentions stays an ordinary image.
+TEST(BookUtil, RolloverMeansTheHandlerSwapsThePicture) {
+    struct Case {
+        const char* handler;
+        bool rollover;
+    } cases[] = {
+        {"document.images['logo'].src='on.gif'", true},
+        {"document.images.logo.src = 'on.gif'", true},
+        {"document.logo.src='on.gif'", true},
+        {"logo.src='on.gif'", true},
+        {"document.getElementById('logo').src='on.gif'", true},
+        {"swapPicture('logo','','img/on.GIF',1)", true},
+        {"showTip('logo')", false},
+        {"window.status='logo'; return true", false},
+        {"alert('the logo'); logo2.src='x.gif'", false},
+        {"highlight(this, 'logo')", false},
+    };
+    for (const Case& c : cases) {
+        std::string source = std::string("<html><body><img id=i name=logo src=a.gif>"
+                                         "<a href=x.html onmouseover=\"") +
+                             c.handler + "\">x</a></body></html>";
+        Page page(source);
+        EXPECT_EQ(BookUtil(true).isRollover(rangeOf(page.byId(L"i"))), c.rollover) << c.handler;
+    }
+}

@@ -346,5 +346,6 @@ TEST(LinkSheet, TheMailLinkIsRewrittenOnlyWhenItsFieldsChange) {
     }
     HostPage page(link);
     EXPECT_TRUE(edit(page, page.byId(L"m"), {"set IDC_LINK_MAIL_SUBJECT there", "ok"}));
-    EXPECT_EQ(page.byId(L"m")->getAttribute(L"HREF"), L"mailto:a@b.jp?Subject=there&amp;body=x");
+    // Only the subject's value is rewritten; the keys keep the page's spelling.
+    EXPECT_EQ(page.byId(L"m")->getAttribute(L"HREF"), L"mailto:a@b.jp?subject=there&amp;Body=x");
 }

@@ -100,6 +100,32 @@ TEST(LinkText, MailAddresses) {
     EXPECT_EQ(forbiddenMailCharacter(L"a@b.jp"), 0);
 }
 
+// Editing a mail link writes only what the user changed: headers the page
+// does not show and the encoding of untouched fields stay as written.
+TEST(LinkText, MailLinksKeepWhatWasNotChanged) {
+    struct Case {
+        const wchar_t* href;
+        MailField address, subject, body;
+        const wchar_t* expected;  ///< null: HREF goes
+    } cases[] = {
+        {L"mailto:a@b.jp?Subject=%82%A0&amp;cc=c@d.jp", {L"x@y.jp", true}, {L"(garbled)", false}, {L"", false},
+         L"mailto:x@y.jp?Subject=%82%A0&amp;cc=c@d.jp"},
+        {L"mailto:a@b.jp?cc=c@d.jp&bcc=e@f.jp", {L"a@b.jp", false}, {L"hi there", true}, {L"", false},
+         L"mailto:a@b.jp?cc=c@d.jp&bcc=e@f.jp&Subject=hi%20there"},
+        {L"mailto:a@b.jp?subject=old&amp;body=b", {L"a@b.jp", false}, {L"new", true}, {L"", true},
+         L"mailto:a@b.jp?subject=new"},
+        {L"mailto:a@b.jp?cc=c@d.jp", {L"", true}, {L"", false}, {L"", false}, L"mailto:?cc=c@d.jp"},
+        {L"mailto:a@b.jp?Subject=s", {L"", true}, {L"", true}, {L"", false}, nullptr},
+        {L"http://example.com/", {L"a@b.jp", true}, {L"s", true}, {L"", false}, L"mailto:a@b.jp?Subject=s"},
+    };
+    for (const Case& c : cases) {
+        MailHref mail = editMailHref(c.href, c.address, c.subject, c.body, 0);
+        EXPECT_EQ(mail.remove, c.expected == nullptr) << c.href;
+        if (c.expected)
+            EXPECT_EQ(mail.href, c.expected) << c.href;
+    }
+}
+
 TEST(UrlEncoding, DecodingUndoesEncoding) {
     for (const wchar_t* text : {L"plain", L"a b&c=d", L"日本語 テキスト", L"100%", L"𝄞 clef", L"line\r\nbreak"})
         EXPECT_EQ(CZelUrlEncode::decodeUrl(CZelUrlEncode::encodeUrl(text, 0), 0), text) << text;
