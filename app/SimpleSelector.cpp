@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cwctype>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "platform/dom/Element.h"
 #include "toolkit/CString.h"
@@ -59,35 +61,78 @@ bool matches(const Element* el, const Step& step) {
     return step.id.empty() || el->getAttribute(L"ID") == step.id;
 }
 
-void descendants(Node* root, const Step& step, std::vector<Element*>& out) {
-    for (Node* child = root->getFirstChild(); child; child = child->getNextSibling()) {
-        if (child->getNodeType() != Node::ELEMENT_NODE)
+/// Calls visit(el, entering) for every element under root in page order,
+/// entering before its descendants and leaving after them; a walk, not a
+/// recursion, so that page depth never decides stack depth. visit returns
+/// false to stop the walk.
+template <class Visit>
+void walkElements(Node* root, Visit visit) {
+    Node* n = root->getFirstChild();
+    while (n) {
+        bool element = n->getNodeType() == Node::ELEMENT_NODE;
+        if (element && !visit(static_cast<Element*>(n), true))
+            return;
+        if (Node* child = n->getFirstChild()) {
+            n = child;
             continue;
-        auto* el = static_cast<Element*>(child);
-        if (matches(el, step))
-            out.push_back(el);
-        descendants(child, step, out);
+        }
+        for (;;) {
+            if (n->getNodeType() == Node::ELEMENT_NODE && !visit(static_cast<Element*>(n), false))
+                return;
+            if (Node* next = n->getNextSibling()) {
+                n = next;
+                break;
+            }
+            n = n->getParentNode();
+            if (!n || n == root)
+                return;
+        }
     }
 }
 
-/// Whether a comes before b in page order.
-bool before(Node* a, Node* b) {
-    std::vector<Node*> pathA, pathB;
-    for (Node* n = a; n; n = n->getParentNode())
-        pathA.insert(pathA.begin(), n);
-    for (Node* n = b; n; n = n->getParentNode())
-        pathB.insert(pathB.begin(), n);
-    size_t i = 0;
-    while (i < pathA.size() && i < pathB.size() && pathA[i] == pathB[i])
-        ++i;
-    if (i == pathA.size())
-        return i != pathB.size();  // an ancestor comes first
-    if (i == pathB.size())
-        return false;
-    for (Node* n = pathA[i]; n; n = n->getNextSibling())
-        if (n == pathB[i])
+/// The elements matching step that lie under any of contexts, in page
+/// order, each once: one walk of the page however the contexts nest.
+std::vector<Element*> underAnyContext(Node* root, const std::vector<Node*>& contexts, const Step& step) {
+    std::unordered_set<Node*> isContext(contexts.begin(), contexts.end());
+    std::vector<Element*> out;
+    size_t inside = isContext.count(root) ? 1 : 0;  // open contexts around the walk's place
+    walkElements(root, [&](Element* el, bool entering) {
+        if (!entering) {
+            inside -= isContext.count(el);
             return true;
-    return false;
+        }
+        if (inside > 0 && matches(el, step))
+            out.push_back(el);
+        inside += isContext.count(el);
+        return true;
+    });
+    return out;
+}
+
+/// The n-th element matching step under context (from 1), or null.
+Element* nthUnder(Node* context, const Step& step, int n) {
+    Element* found = nullptr;
+    int seen = 0;
+    walkElements(context, [&](Element* el, bool entering) {
+        if (entering && matches(el, step) && ++seen == n) {
+            found = el;
+            return false;
+        }
+        return true;
+    });
+    return found;
+}
+
+/// Sorts elements into page order and drops repeats.
+void pageOrder(Node* root, std::vector<Element*>& elements) {
+    std::unordered_map<Node*, size_t> place;
+    walkElements(root, [&](Element* el, bool entering) {
+        if (entering)
+            place.emplace(el, place.size());
+        return true;
+    });
+    std::sort(elements.begin(), elements.end(), [&](Element* a, Element* b) { return place[a] < place[b]; });
+    elements.erase(std::unique(elements.begin(), elements.end()), elements.end());
 }
 
 }  // namespace
@@ -115,19 +160,16 @@ bool matchSelector(Node* root, std::string_view selector, std::vector<Element*>&
     std::vector<Element*> found;
     for (const Step& step : steps) {
         found.clear();
-        for (Node* context : contexts) {
-            std::vector<Element*> under;
-            descendants(context, step, under);
-            if (step.nth == 0) {
-                found.insert(found.end(), under.begin(), under.end());
-            } else if (step.nth <= static_cast<int>(under.size())) {
-                found.push_back(under[step.nth - 1]);
-            }
+        if (step.nth == 0) {
+            found = underAnyContext(root, contexts, step);
+        } else {
+            for (Node* context : contexts)
+                if (Element* el = nthUnder(context, step, step.nth))
+                    found.push_back(el);
+            // Nested contexts may find the same element, out of order.
+            if (found.size() > 1)
+                pageOrder(root, found);
         }
-        // Several contexts may nest and find the same elements twice.
-        if (contexts.size() > 1)
-            std::sort(found.begin(), found.end(), [](Element* a, Element* b) { return before(a, b); });
-        found.erase(std::unique(found.begin(), found.end()), found.end());
         contexts.assign(found.begin(), found.end());
     }
     out = found;
