@@ -109,30 +109,50 @@ std::vector<Element*> underAnyContext(Node* root, const std::vector<Node*>& cont
     return out;
 }
 
-/// The n-th element matching step under context (from 1), or null.
-Element* nthUnder(Node* context, const Step& step, int n) {
-    Element* found = nullptr;
-    int seen = 0;
-    walkElements(context, [&](Element* el, bool entering) {
-        if (entering && matches(el, step) && ++seen == n) {
-            found = el;
-            return false;
+/// The n-th element matching step under each context (from 1), in page
+/// order, each once. One walk numbers the elements in page order and notes
+/// where each one's subtree ends; the matches under a context are then a
+/// range of the matches' numbers, however deep the contexts nest.
+std::vector<Element*> nthUnderEach(Node* root, const std::vector<Node*>& contexts, const Step& step, int n) {
+    struct Span {
+        size_t first = 0, end = 0;  ///< numbers of the subtree: [first, end)
+    };
+    std::unordered_map<Node*, Span> spans;
+    std::vector<size_t> matchNumbers;
+    std::vector<Element*> matchElements;
+    size_t number = 0;
+    walkElements(root, [&](Element* el, bool entering) {
+        if (entering) {
+            spans[el].first = number++;
+            if (matches(el, step)) {
+                matchNumbers.push_back(number - 1);
+                matchElements.push_back(el);
+            }
+        } else {
+            spans[el].end = number;
         }
         return true;
     });
-    return found;
-}
-
-/// Sorts elements into page order and drops repeats.
-void pageOrder(Node* root, std::vector<Element*>& elements) {
-    std::unordered_map<Node*, size_t> place;
-    walkElements(root, [&](Element* el, bool entering) {
-        if (entering)
-            place.emplace(el, place.size());
-        return true;
-    });
-    std::sort(elements.begin(), elements.end(), [&](Element* a, Element* b) { return place[a] < place[b]; });
-    elements.erase(std::unique(elements.begin(), elements.end()), elements.end());
+    std::vector<size_t> picked;
+    for (Node* context : contexts) {
+        Span span{0, number};  // the root: everything under it
+        if (context != root) {
+            auto it = spans.find(context);
+            if (it == spans.end())
+                continue;
+            span = {it->second.first + 1, it->second.end};
+        }
+        auto first = std::lower_bound(matchNumbers.begin(), matchNumbers.end(), span.first);
+        size_t at = static_cast<size_t>(first - matchNumbers.begin()) + static_cast<size_t>(n) - 1;
+        if (at < matchNumbers.size() && matchNumbers[at] < span.end)
+            picked.push_back(at);
+    }
+    std::sort(picked.begin(), picked.end());
+    picked.erase(std::unique(picked.begin(), picked.end()), picked.end());
+    std::vector<Element*> out;
+    for (size_t i : picked)
+        out.push_back(matchElements[i]);
+    return out;
 }
 
 }  // namespace
@@ -160,16 +180,7 @@ bool matchSelector(Node* root, std::string_view selector, std::vector<Element*>&
     std::vector<Element*> found;
     for (const Step& step : steps) {
         found.clear();
-        if (step.nth == 0) {
-            found = underAnyContext(root, contexts, step);
-        } else {
-            for (Node* context : contexts)
-                if (Element* el = nthUnder(context, step, step.nth))
-                    found.push_back(el);
-            // Nested contexts may find the same element, out of order.
-            if (found.size() > 1)
-                pageOrder(root, found);
-        }
+        found = step.nth == 0 ? underAnyContext(root, contexts, step) : nthUnderEach(root, contexts, step, step.nth);
         contexts.assign(found.begin(), found.end());
     }
     out = found;

@@ -11,7 +11,7 @@
 
 namespace {
 
-/// What the caret's node is, for comparing: "P#a", "#text:xy", "#comment",
+/// What the caret's node is, for comparing: "p#a", "#text:xy", "#comment",
 /// "#pi", or "" for none.
 std::string describe(Node* node) {
     if (!node)
@@ -35,27 +35,27 @@ TEST(CaretLocation, TheNodeWhoseSourceHoldsTheOffset) {
         const char* marker;  ///< the offset is where this first occurs
         const char* node;
     } cases[] = {
-        {"<html><head><title>t</title></head><body><p id=a>x</p></body></html>", "<p", "P#a"},
+        {"<html><head><title>t</title></head><body><p id=a>x</p></body></html>", "<p", "p#a"},
         {"<html><head><title>t</title></head><body><p id=a>x</p></body></html>", "x<", "#text"},
         // An implied, empty HEAD before the body's content.
-        {"<html><body><p id=b>t</p></body></html>", "<p", "P#b"},
+        {"<html><body><p id=b>t</p></body></html>", "<p", "p#b"},
         {"<html>\n<body>\n<p id=b>t</p></body></html>", "t<", "#text"},
-        {"<p id=c>text</p>", "<p", "P#c"},
+        {"<p id=c>text</p>", "<p", "p#c"},
         // An offset in an end tag is the element's.
-        {"<html><body><div id=d><p id=e>t</p>  </div></body></html>", "</div", "DIV#d"},
+        {"<html><body><div id=d><p id=e>t</p>  </div></body></html>", "</div", "div#d"},
         // A JSP page: the directive and the comment before <html>.
         {"<%@ page import=\"x.B\" %>\n<%-- note --%>\n<jsp:useBean id=\"b\" class=\"x.B\"/>\n"
          "<html><head><title>t</title></head><body><p id=f>x</p></body></html>",
-         "<%@", "#pi"},
+         "<%@", "jsp:directive.page"},
         {"<%@ page import=\"x.B\" %>\n<%-- note --%>\n<jsp:useBean id=\"b\" class=\"x.B\"/>\n"
          "<html><head><title>t</title></head><body><p id=f>x</p></body></html>",
          "note", "#comment"},
         {"<%@ page import=\"x.B\" %>\n<%-- note --%>\n<jsp:useBean id=\"b\" class=\"x.B\"/>\n"
          "<html><head><title>t</title></head><body><p id=f>x</p></body></html>",
-         "<jsp:useBean", "JSP:USEBEAN#b"},
+         "<jsp:useBean", "jsp:useBean#b"},
         {"<%@ page import=\"x.B\" %>\n<%-- note --%>\n<jsp:useBean id=\"b\" class=\"x.B\"/>\n"
          "<html><head><title>t</title></head><body><p id=f>x</p></body></html>",
-         "<p", "P#f"},
+         "<p", "p#f"},
     };
     for (const Case& c : cases) {
         std::string page = c.page;

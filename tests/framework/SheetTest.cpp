@@ -68,19 +68,18 @@ public:
             for (const wchar_t* s : {L"文字", L"画像"})
                 kind->AddString(s);
         CheckRadioButton(9303, 9304, 9303);
-        return CZelPropPage::initPage();
+        // As the real pages do: changes count from the end of initialisation
+        // (the sheet puts back kept states after it).
+        initialised_ = false;
+        BOOL result = CZelPropPage::initPage();
+        initialised_ = true;
+        return result;
     }
     BOOL OnApply() override {
         log_->applied.push_back(name_);
         return CZelPropPage::OnApply();
     }
     void OnChangeName() { log_->nameChanges += initialised_; }
-    BOOL OnInitDialog() override {
-        initialised_ = false;
-        BOOL result = CZelPropPage::OnInitDialog();
-        initialised_ = true;
-        return result;
-    }
 
 protected:
     const MessageMap* GetMessageMap() const override {
