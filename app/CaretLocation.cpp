@@ -51,6 +51,23 @@ bool subtreeStart(const host::NodeCore* n, size_t& start) {
     return false;
 }
 
+/// The node at and the caret for an offset inside it (or after it, for an
+/// element's content); null for the document itself.
+Node* caretAt(host::HostDocument& doc, host::NodeCore* at, size_t offset, dom::Range& caret) {
+    Node* node = at->node();
+    if (!node || node == &doc)
+        return nullptr;
+    if ((node->getNodeType() == Node::TEXT_NODE || node->getNodeType() == Node::CDATA_SECTION_NODE) &&
+        !at->has(host::kFromExtra) && at->off <= offset) {
+        std::string_view before = doc.original();
+        before = before.substr(at->off, offset - at->off);
+        caret = dom::Range(node, static_cast<int>(doc.decode(before).size()));
+    } else {
+        caret = dom::Range(node, 0);
+    }
+    return node;
+}
+
 }  // namespace
 
 bool byteOffsetOf(std::string_view bytes, std::string_view encoding, std::size_t line, std::size_t column,
@@ -78,13 +95,29 @@ Node* nodeAtByteOffset(Document& doc, std::size_t offset, dom::Range& caret) {
     auto* hostDoc = dynamic_cast<host::HostDocument*>(&doc);
     if (!hostDoc || offset >= hostDoc->original().size())
         return nullptr;
-    host::NodeCore* at = host::core(&doc);
-    // Go down to the deepest node that starts at or before the offset.
+    host::NodeCore* root = host::core(&doc);
+    // A node whose own source holds the offset is the answer wherever the
+    // tree keeps it: a JSP directive or comment before <html> is written in
+    // the prologue but lives further down the tree.
+    host::NodeCore* at = nullptr;
+    for (host::NodeCore* n = root->first(); n; n = n->nextInTree(root)) {
+        size_t own = 0;
+        if (loadedStart(n, own) && own <= offset && offset < own + n->len)
+            at = n;  // the last hit is the deepest (an element's start tag holds no other node)
+    }
+    if (at)
+        return caretAt(*hostDoc, at, offset, caret);
+    // Else the offset is between children or in an end tag: go down to the
+    // deepest node that starts at or before it. Elements without a source of
+    // their own and nothing inside (an implied, empty HEAD) are passed over.
+    at = root;
     for (;;) {
         host::NodeCore* next = nullptr;
         for (host::NodeCore* c = at->first(); c; c = c->next()) {
             size_t start = 0;
-            if (!subtreeStart(c, start) || start > offset)
+            if (!subtreeStart(c, start) || c->has(host::kPrologue))
+                continue;
+            if (start > offset)
                 break;
             next = c;
         }
@@ -105,17 +138,7 @@ Node* nodeAtByteOffset(Document& doc, std::size_t offset, dom::Range& caret) {
         if (loadedStart(next, own) && offset < own + next->len)
             break;  // in the start tag
     }
-    Node* node = at->node();
-    if (!node || node == &doc)
-        return nullptr;
-    if (node->getNodeType() == Node::TEXT_NODE || node->getNodeType() == Node::CDATA_SECTION_NODE) {
-        std::string_view before = hostDoc->original();
-        before = before.substr(at->off, offset - at->off);
-        caret = dom::Range(node, static_cast<int>(hostDoc->decode(before).size()));
-    } else {
-        caret = dom::Range(node, 0);
-    }
-    return node;
+    return caretAt(*hostDoc, at, offset, caret);
 }
 
 }  // namespace zelattr

@@ -53,6 +53,24 @@ std::string describeCount(std::size_t n) { return std::to_string(n) + (n == 1 ? 
 
 }  // namespace
 
+Node* nodeNumber(Document& doc, std::size_t n) {
+    Node* node = doc.getFirstChild();
+    for (std::size_t i = 0; node && i < n; ++i) {
+        if (Node* child = node->getFirstChild()) {
+            node = child;
+            continue;
+        }
+        while (node && !node->getNextSibling()) {
+            node = node->getParentNode();
+            if (node == &doc)
+                node = nullptr;
+        }
+        if (node)
+            node = node->getNextSibling();
+    }
+    return node;
+}
+
 bool readFile(const std::string& path, std::string& bytes) {
     std::ifstream in(path, std::ios::binary);
     if (!in)
@@ -183,6 +201,15 @@ bool resolveSelection(Document& doc, const std::string& bytes, const std::string
         break;
     }
     case SelectionRequest::Offset: offset = request.offset; break;
+    case SelectionRequest::NodeNumber: {
+        out.target = nodeNumber(doc, request.node);
+        if (!out.target) {
+            error = "the page has no node " + std::to_string(request.node);
+            return false;
+        }
+        out.caret = dom::Range(out.target, 0);
+        return true;
+    }
     }
     Node* node = nodeAtByteOffset(doc, offset, out.caret);
     if (!node) {

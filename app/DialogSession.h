@@ -35,8 +35,9 @@ namespace zelattr {
 
 /// How the user named the selection.
 struct SelectionRequest {
-    enum Kind { None, Offset, LineColumn, Selector } kind = None;
+    enum Kind { None, Offset, LineColumn, Selector, NodeNumber } kind = None;
     std::size_t offset = 0;
+    std::size_t node = 0;  ///< NodeNumber: the node's place in page order (from 0), for the sweep
     std::size_t line = 0, column = 0;
     std::string selector;  ///< UTF-8
 };
@@ -116,6 +117,10 @@ private:
 /// ..." on stderr. kExitOk with the book, else the command's exit code.
 int openSessionBook(const char* command, const SessionArgs& args, DialogSession& session,
                     std::unique_ptr<eAttr::Ai::BookCore>& book);
+
+/// The node at place n of doc in page order (from 0: the document's first
+/// child), or null past the last.
+Node* nodeNumber(Document& doc, std::size_t n);
 
 /// Reads a whole file. False when it cannot be read.
 bool readFile(const std::string& path, std::string& bytes);

@@ -97,6 +97,11 @@ bool takeEditArgs(const std::vector<std::string>& args, unsigned accepted, EditA
         } else if ((a == "-o" || a == "--output") && (accepted & kOutputFlag)) {
             if (!value())
                 return false;
+            // An unset variable must not turn into "save over the page".
+            if (v.empty()) {
+                error = a + " needs a file name (- for standard output)";
+                return false;
+            }
             out.out = v;
         } else if (a == "--changes" && (accepted & kChangesFlag)) {
             out.changes = true;

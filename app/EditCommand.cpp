@@ -73,6 +73,7 @@ int run(const std::vector<std::string>& argv) {
         std::fprintf(stderr, "zelattr edit: %s\n", e.c_str());
     if (user.failed())
         return kExitUsage;
+
     if (!user.sawDialog) {
         for (const auto& box : user.messageBoxes())
             std::fprintf(stderr, "%s\n", box.text.toUtf8().c_str());
@@ -86,6 +87,15 @@ int run(const std::vector<std::string>& argv) {
                 for (const CString& m : refusal.messages)
                     std::printf("%s\n", m.toUtf8().c_str());
             return kExitRefused;
+        }
+        if (!user.leftOpen().empty()) {
+            // The actions ended before the dialog did (an --ok taken by a
+            // nested dialog, say): cancelled is not what the run asked for.
+            std::fprintf(stderr,
+                         "zelattr edit: the actions ran out with the %s still open; it was cancelled and nothing "
+                         "was written\n",
+                         user.leftOpen().front().c_str());
+            return kExitUsage;
         }
         return kExitOk;
     }

@@ -1,5 +1,10 @@
 // zelattr elements PAGE [--json] [--all]: every node of a page with its
 // kind, tag name, where it starts and a selector that names it.
+//
+// A selector repeats the path from BODY, so on a deeply nested page the
+// output would grow with the square of the depth: an element whose selector
+// would pass kLongestSelector characters is listed without one (null in
+// JSON, "-" in text), and a note says how to reach it (--at its offset).
 
 #include <cstdio>
 #include <string>
@@ -73,6 +78,8 @@ bool blankText(const Node* n) {
     return d.find_first_not_of(L" \t\r\n\f") == std::wstring::npos;
 }
 
+constexpr std::size_t kLongestSelector = 4096;
+
 int run(const std::vector<std::string>& args) {
     std::string page;
     bool asJson = false, all = false;
@@ -106,6 +113,7 @@ int run(const std::vector<std::string>& args) {
 
     host::PositionTracker positions(*file.doc);
     bool firstItem = true;
+    std::size_t withoutSelector = 0;
     std::string out;
     if (asJson)
         out = "[\n";
@@ -122,6 +130,8 @@ int run(const std::vector<std::string>& args) {
         if (offset)
             pos = positions.at(*offset);
         std::string sel = zel::toUtf8(selector);
+        bool tooDeep = element && selector.empty();
+        withoutSelector += tooDeep;
         char line[512];
         if (asJson) {
             std::string item = std::string(firstItem ? "" : ",\n") + "  {\"type\": \"" + typeName(n->getNodeType()) + "\"";
@@ -137,7 +147,7 @@ int run(const std::vector<std::string>& args) {
             }
             if (element && static_cast<const Element*>(n)->getStartSource().empty())
                 item += ", \"implied\": true";
-            item += ", \"selector\": " + json(sel) + "}";
+            item += ", \"selector\": " + (tooDeep ? std::string("null") : json(sel)) + "}";
             out += item;
             firstItem = false;
         } else {
@@ -149,14 +159,14 @@ int run(const std::vector<std::string>& args) {
             std::snprintf(line, sizeof line, "%4s  %-20s  %-10s %8s  ", k.c_str(), name.c_str(), where.c_str(),
                           off.c_str());
             out += line;
-            out += sel;
+            out += tooDeep ? "-" : sel;
             out += "\n";
         }
         if (out.size() > (1u << 20)) {
             std::fwrite(out.data(), 1, out.size(), stdout);
             out.clear();
         }
-    });
+    }, kLongestSelector);
     if (asJson)
         out += firstItem ? "]\n" : "\n]\n";
     std::fwrite(out.data(), 1, out.size(), stdout);
@@ -164,6 +174,11 @@ int run(const std::vector<std::string>& args) {
         std::fprintf(stderr, "zelattr: cannot write to standard output\n");
         return kExitFailure;
     }
+    if (withoutSelector)
+        std::fprintf(stderr,
+                     "zelattr elements: %zu elements are nested too deep for a selector (over %zu characters) and are "
+                     "listed without one; select them with --at OFFSET\n",
+                     withoutSelector, kLongestSelector);
     return kExitOk;
 }
 

@@ -16,6 +16,10 @@ int run(const std::vector<std::string>& args) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "-o" && i + 1 < args.size()) {
             out = args[++i];
+            if (out.empty()) {
+                std::fprintf(stderr, "zelattr roundtrip: -o needs a file name (- for standard output)\n");
+                return kExitUsage;
+            }
         } else if (!args[i].empty() && args[i][0] == '-' && args[i] != "-") {
             std::fprintf(stderr, "zelattr roundtrip: unknown option '%s'\n", args[i].c_str());
             return kExitUsage;
@@ -38,7 +42,7 @@ int run(const std::vector<std::string>& args) {
     }
     for (const std::string& p : file.report.problems)
         std::fprintf(stderr, "zelattr: %s: %s\n", page.c_str(), p.c_str());
-    if (!out.empty()) {
+    if (!out.empty() && out != "-") {
         if (!savePageFile(*file.doc, out, error)) {
             std::fprintf(stderr, "zelattr: %s\n", error.c_str());
             return kExitFailure;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cwctype>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "platform/dom/Element.h"
 #include "toolkit/CString.h"
@@ -59,35 +61,98 @@ bool matches(const Element* el, const Step& step) {
     return step.id.empty() || el->getAttribute(L"ID") == step.id;
 }
 
-void descendants(Node* root, const Step& step, std::vector<Element*>& out) {
-    for (Node* child = root->getFirstChild(); child; child = child->getNextSibling()) {
-        if (child->getNodeType() != Node::ELEMENT_NODE)
+/// Calls visit(el, entering) for every element under root in page order,
+/// entering before its descendants and leaving after them; a walk, not a
+/// recursion, so that page depth never decides stack depth. visit returns
+/// false to stop the walk.
+template <class Visit>
+void walkElements(Node* root, Visit visit) {
+    Node* n = root->getFirstChild();
+    while (n) {
+        bool element = n->getNodeType() == Node::ELEMENT_NODE;
+        if (element && !visit(static_cast<Element*>(n), true))
+            return;
+        if (Node* child = n->getFirstChild()) {
+            n = child;
             continue;
-        auto* el = static_cast<Element*>(child);
-        if (matches(el, step))
-            out.push_back(el);
-        descendants(child, step, out);
+        }
+        for (;;) {
+            if (n->getNodeType() == Node::ELEMENT_NODE && !visit(static_cast<Element*>(n), false))
+                return;
+            if (Node* next = n->getNextSibling()) {
+                n = next;
+                break;
+            }
+            n = n->getParentNode();
+            if (!n || n == root)
+                return;
+        }
     }
 }
 
-/// Whether a comes before b in page order.
-bool before(Node* a, Node* b) {
-    std::vector<Node*> pathA, pathB;
-    for (Node* n = a; n; n = n->getParentNode())
-        pathA.insert(pathA.begin(), n);
-    for (Node* n = b; n; n = n->getParentNode())
-        pathB.insert(pathB.begin(), n);
-    size_t i = 0;
-    while (i < pathA.size() && i < pathB.size() && pathA[i] == pathB[i])
-        ++i;
-    if (i == pathA.size())
-        return i != pathB.size();  // an ancestor comes first
-    if (i == pathB.size())
-        return false;
-    for (Node* n = pathA[i]; n; n = n->getNextSibling())
-        if (n == pathB[i])
+/// The elements matching step that lie under any of contexts, in page
+/// order, each once: one walk of the page however the contexts nest.
+std::vector<Element*> underAnyContext(Node* root, const std::vector<Node*>& contexts, const Step& step) {
+    std::unordered_set<Node*> isContext(contexts.begin(), contexts.end());
+    std::vector<Element*> out;
+    size_t inside = isContext.count(root) ? 1 : 0;  // open contexts around the walk's place
+    walkElements(root, [&](Element* el, bool entering) {
+        if (!entering) {
+            inside -= isContext.count(el);
             return true;
-    return false;
+        }
+        if (inside > 0 && matches(el, step))
+            out.push_back(el);
+        inside += isContext.count(el);
+        return true;
+    });
+    return out;
+}
+
+/// The n-th element matching step under each context (from 1), in page
+/// order, each once. One walk numbers the elements in page order and notes
+/// where each one's subtree ends; the matches under a context are then a
+/// range of the matches' numbers, however deep the contexts nest.
+std::vector<Element*> nthUnderEach(Node* root, const std::vector<Node*>& contexts, const Step& step, int n) {
+    struct Span {
+        size_t first = 0, end = 0;  ///< numbers of the subtree: [first, end)
+    };
+    std::unordered_map<Node*, Span> spans;
+    std::vector<size_t> matchNumbers;
+    std::vector<Element*> matchElements;
+    size_t number = 0;
+    walkElements(root, [&](Element* el, bool entering) {
+        if (entering) {
+            spans[el].first = number++;
+            if (matches(el, step)) {
+                matchNumbers.push_back(number - 1);
+                matchElements.push_back(el);
+            }
+        } else {
+            spans[el].end = number;
+        }
+        return true;
+    });
+    std::vector<size_t> picked;
+    for (Node* context : contexts) {
+        Span span{0, number};  // the root: everything under it
+        if (context != root) {
+            auto it = spans.find(context);
+            if (it == spans.end())
+                continue;
+            span = {it->second.first + 1, it->second.end};
+        }
+        auto first = std::lower_bound(matchNumbers.begin(), matchNumbers.end(), span.first);
+        size_t at = static_cast<size_t>(first - matchNumbers.begin()) + static_cast<size_t>(n) - 1;
+        if (at < matchNumbers.size() && matchNumbers[at] < span.end)
+            picked.push_back(at);
+    }
+    std::sort(picked.begin(), picked.end());
+    picked.erase(std::unique(picked.begin(), picked.end()), picked.end());
+    std::vector<Element*> out;
+    for (size_t i : picked)
+        out.push_back(matchElements[i]);
+    return out;
 }
 
 }  // namespace
@@ -115,19 +180,7 @@ bool matchSelector(Node* root, std::string_view selector, std::vector<Element*>&
     std::vector<Element*> found;
     for (const Step& step : steps) {
         found.clear();
-        for (Node* context : contexts) {
-            std::vector<Element*> under;
-            descendants(context, step, under);
-            if (step.nth == 0) {
-                found.insert(found.end(), under.begin(), under.end());
-            } else if (step.nth <= static_cast<int>(under.size())) {
-                found.push_back(under[step.nth - 1]);
-            }
-        }
-        // Several contexts may nest and find the same elements twice.
-        if (contexts.size() > 1)
-            std::sort(found.begin(), found.end(), [](Element* a, Element* b) { return before(a, b); });
-        found.erase(std::unique(found.begin(), found.end()), found.end());
+        found = step.nth == 0 ? underAnyContext(root, contexts, step) : nthUnderEach(root, contexts, step, step.nth);
         contexts.assign(found.begin(), found.end());
     }
     out = found;

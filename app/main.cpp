@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -24,9 +25,18 @@ int main(int argc, char** argv) {
     if (name == "help" || name == "--help" || name == "-h")
         return usage(stdout);
     std::vector<std::string> args(argv + 2, argv + argc);
-    for (const Command& c : commands())
-        if (name == c.name)
+    for (const Command& c : commands()) {
+        if (name != c.name)
+            continue;
+        // The host turns file-system errors into results; should one still
+        // get here, it is a message and a failure, never an abort.
+        try {
             return c.run(args);
+        } catch (const std::filesystem::filesystem_error& e) {
+            std::fprintf(stderr, "zelattr %s: %s\n", c.name, e.what());
+            return kExitFailure;
+        }
+    }
     std::fprintf(stderr, "zelattr: unknown command '%s'\n", name.c_str());
     return usage(stderr);
 }

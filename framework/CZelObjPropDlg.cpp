@@ -382,27 +382,39 @@ void CZelObjPropDlg::restoreControls(CPropertyPage* page) {
     tagZelPageInfo* info = findPage(row, page);
     if (!info || !(info->state & tagZelPageInfo::kStatesKept) || !page->IsWindow())
         return;
+    // Only what differs from the page's fresh state is put back: setting a
+    // field to the text it already has still tells the page it changed,
+    // and a page told so writes its attribute on OK.
     for (const tagZelCtrlInfo& kept : info->saved) {
         CWnd* control = page->GetDlgItem(kept.id);
         if (!control)
             continue;
         switch (kept.type) {
-        case tagZelCtrlInfo::kText: control->SetWindowText(kept.text); break;
+        case tagZelCtrlInfo::kText: {
+            CString now;
+            control->GetWindowText(now);
+            if (now != kept.text)
+                control->SetWindowText(kept.text);
+            break;
+        }
         case tagZelCtrlInfo::kCheck:
-            if (auto* button = dynamic_cast<CButton*>(control)) {
+            if (auto* button = dynamic_cast<CButton*>(control); button && button->GetCheck() != kept.value) {
                 if (isRadioButton(control->GetStyle()))
                     uncheckRadioGroup(page, control);
                 button->SetCheck(kept.value);
             }
             break;
         case tagZelCtrlInfo::kListSelection:
-            if (auto* list = dynamic_cast<CListBox*>(control))
+            if (auto* list = dynamic_cast<CListBox*>(control); list && list->GetCurSel() != kept.value)
                 list->SetCurSel(kept.value);
             break;
         case tagZelCtrlInfo::kComboSelection:
             if (auto* combo = dynamic_cast<CComboBox*>(control)) {
-                combo->SetCurSel(kept.value);
-                if (kept.value == -1)
+                if (combo->GetCurSel() != kept.value)
+                    combo->SetCurSel(kept.value);
+                CString now;
+                combo->GetWindowText(now);
+                if (kept.value == -1 && now != kept.text)
                     combo->SetWindowText(kept.text);
             }
             break;

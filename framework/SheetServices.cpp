@@ -126,7 +126,7 @@ int fillAttrValues(DomUtBase* util, const std::vector<std::wstring>& names, cons
 CString getShortCutFileName(const CString& path) {
     namespace fs = std::filesystem;
     std::error_code ec;
-    fs::path p(path.str());
+    fs::path p = toFsPath(path);
     if (!fs::is_symlink(p, ec))
         return path;
     fs::path target = fs::read_symlink(p, ec);
@@ -134,7 +134,7 @@ CString getShortCutFileName(const CString& path) {
         return path;
     if (target.is_relative())
         target = p.parent_path() / target;
-    return CString(target.lexically_normal().wstring());
+    return CString(fromFsPath(target.lexically_normal()));
 }
 
 CString urlScheme(const CString& text) { return Url(text).get_element(Url::Scheme); }

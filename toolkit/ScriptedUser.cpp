@@ -303,6 +303,7 @@ void ScriptedUser::runModal(CDialog& dialog) {
     while (!dialog.isEnded() && !failed()) {
         if (next_ >= actions_.size()) {
             transcript_.push_back("script ended: " + describe(dialog) + " is cancelled");
+            leftOpen_.push_back(describe(dialog));
             return;
         }
         ScriptAction a = actions_[next_++];

@@ -27,7 +27,8 @@
 // default button; a file chooser the next action when it is a file, else it
 // is cancelled. An action that cannot be done (missing, hidden or disabled
 // control, no such item) is an error: the run stops and every open dialog
-// is cancelled. When the actions run out, open dialogs are cancelled.
+// is cancelled. When the actions run out, open dialogs are cancelled and
+// noted (leftOpen): a run that meant to end its dialog did not.
 
 #include <string>
 #include <string_view>
@@ -87,6 +88,9 @@ public:
     const std::vector<UINT>& helpRequests() const { return help_; }
     /// Actions not yet played.
     size_t pending() const { return actions_.size() - next_; }
+    /// The dialogs still open when the actions ran out ("sheet 1334
+    /// \"...\""), innermost first; each was cancelled.
+    const std::vector<std::string>& leftOpen() const { return leftOpen_; }
 
 private:
     void runMessageBox(CMessageBox& box);
@@ -103,6 +107,7 @@ private:
     std::vector<Refusal> refusals_;
     std::vector<std::string> transcript_;
     std::vector<UINT> help_;
+    std::vector<std::string> leftOpen_;
     size_t problemsSeen_ = 0;
     bool tabRefused_ = false;
 };

@@ -52,10 +52,10 @@ fs::path localFile(const std::wstring& address, const fs::path& base) {
     if (address.empty() || base.empty())
         return {};
     HostSite site(siteRootFor(base));
-    BasePropertyIF* prop = SIFUtil::getPropertyIF(&site, CString(address), CString(base.wstring()), nullptr);
+    BasePropertyIF* prop = SIFUtil::getPropertyIF(&site, CString(address), CString(fromFsPath(base)), nullptr);
     if (!prop)
         return {};
-    fs::path path(prop->getPath().str());
+    fs::path path = toFsPath(prop->getPath());
     prop->release();
     return path;
 }

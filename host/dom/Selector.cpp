@@ -86,7 +86,8 @@ std::wstring selectorOf(const Node* element) {
 }
 
 void forEachNodeWithSelector(const Document& doc,
-                             const std::function<void(const Node* node, const std::wstring& selector)>& visit) {
+                             const std::function<void(const Node* node, const std::wstring& selector)>& visit,
+                             std::size_t longest) {
     const HostDocument* d = dynamic_cast<const HostDocument*>(&doc);
     if (!d)
         return;
@@ -96,14 +97,19 @@ void forEachNodeWithSelector(const Document& doc,
     struct Level {
         std::wstring prefix;
         std::unordered_map<std::wstring, int> total, seen;
+        bool tooLong = false;  ///< the parent's selector was past `longest`: none below
     };
     std::vector<Level> levels;
     auto enter = [&](const NodeCore* parent, const std::wstring& own) {
         Level l;
-        l.prefix = childPrefix(parent, r, own);
-        for (const NodeCore* c = parent->first(); c; c = c->next())
-            if (c->type == Node::ELEMENT_NODE)
-                ++l.total[stepName(c)];
+        l.tooLong = (!levels.empty() && levels.back().tooLong) ||
+                    (parent->type == Node::ELEMENT_NODE && own.empty() && structuralName(parent, r).empty());
+        if (!l.tooLong) {
+            l.prefix = childPrefix(parent, r, own);
+            for (const NodeCore* c = parent->first(); c; c = c->next())
+                if (c->type == Node::ELEMENT_NODE)
+                    ++l.total[stepName(c)];
+        }
         levels.push_back(std::move(l));
     };
     enter(d, L"");
@@ -113,14 +119,16 @@ void forEachNodeWithSelector(const Document& doc,
     while (n) {
         Level& l = levels.back();
         std::wstring sel;
-        if (n->type == Node::ELEMENT_NODE) {
+        if (n->type == Node::ELEMENT_NODE && !l.tooLong) {
             std::wstring name = stepName(n);
             int k = ++l.seen[name];
             sel = structuralName(n, r);
             if (sel.empty())
                 sel = (l.prefix.empty() ? bodyChildPrefix(name) : l.prefix) +
                       (l.total[name] > 1 ? name + L":nth(" + std::to_wstring(k) + L")" : name);
-        } else {
+            if (sel.size() > longest)
+                sel.clear();
+        } else if (n->type != Node::ELEMENT_NODE) {
             sel = selectors.back();
         }
         visit(n->node(), sel);

@@ -27,9 +27,13 @@ std::wstring selectorOf(const Node* element);
 
 /// Calls `visit` for every node in document order with the selector of the
 /// node (of its parent element for other nodes; empty at the top). One pass:
-/// cheaper than selectorOf for each node of a large page.
+/// cheaper than selectorOf for each node of a large page. A selector longer
+/// than `longest` characters is given as empty, and so are those of the
+/// nodes under it: on a deeply nested page the selectors would otherwise
+/// grow with the depth and their total with its square.
 void forEachNodeWithSelector(const Document& doc,
-                             const std::function<void(const Node* node, const std::wstring& selector)>& visit);
+                             const std::function<void(const Node* node, const std::wstring& selector)>& visit,
+                             std::size_t longest = std::wstring::npos);
 
 /// Elements the selector names, in document order (several when a step
 /// without ":nth" matches several children). Empty for a malformed selector.

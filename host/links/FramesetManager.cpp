@@ -112,7 +112,7 @@ bool showsPage(const Document* doc, const fs::path& file, const fs::path& target
             CString src = strip_file_colon(CString(child->getAttribute(L"SRC")));
             if (src.IsEmpty() || src.Find(L"://") >= 0)
                 continue;
-            fs::path shown(src.str());
+            fs::path shown = toFsPath(src);
             if (shown.is_relative())
                 shown = file.parent_path() / shown;
             if (normal(shown) == target)
@@ -193,7 +193,9 @@ std::unique_ptr<FramesetManager> FramesetManager::fromFile(const fs::path& file)
 
 std::unique_ptr<FramesetManager> FramesetManager::find(const Document* doc, const fs::path& location,
                                                        const std::string& option) {
-    fs::path folder = location.empty() ? fs::path() : fs::absolute(location).parent_path();
+    std::error_code ec;
+    fs::path absolute = location.empty() ? fs::path() : fs::absolute(location, ec);
+    fs::path folder = ec ? fs::path() : absolute.parent_path();
     if (!option.empty()) {
         fs::path file(option);
         return fromFile(file.is_relative() && !folder.empty() ? folder / file : file);
@@ -202,11 +204,10 @@ std::unique_ptr<FramesetManager> FramesetManager::find(const Document* doc, cons
         return own;
     if (folder.empty())
         return nullptr;
-    fs::path target = normal(fs::absolute(location));
-    std::error_code ec;
+    fs::path target = normal(absolute);
     std::vector<fs::path> pages;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        std::wstring ext = it->path().extension().wstring();
+        std::wstring ext = fromFsPath(it->path().extension());
         std::transform(ext.begin(), ext.end(), ext.begin(), [](wchar_t c) { return std::towlower(c); });
         if ((ext == L".html" || ext == L".htm") && it->is_regular_file(ec) && normal(it->path()) != target)
             pages.push_back(it->path());

@@ -37,10 +37,10 @@ bool linkFile(const Element* link, LinkFile& out) {
     out.root = siteRootFor(out.page);
     HostSite site(out.root);
     CString href(link->getAttribute(L"HREF"));
-    BasePropertyIF* prop = SIFUtil::getPropertyIF(&site, href, CString(out.page.wstring()), nullptr);
+    BasePropertyIF* prop = SIFUtil::getPropertyIF(&site, href, CString(fromFsPath(out.page)), nullptr);
     if (!prop)
         return false;
-    out.file = fs::path(prop->getPath().str());
+    out.file = toFsPath(prop->getPath());
     prop->release();
     return true;
 }
@@ -91,13 +91,13 @@ bool HostLinkServices::runService(int id, Element* link, CString& address, CWnd*
     CString rest = tail(CString(link->getAttribute(L"HREF")));
     switch (id) {
     case kRelativeAddress:
-        address = CString(file.file.lexically_relative(file.page.parent_path()).generic_wstring()) + rest;
+        address = CString(fromFsPathGeneric(file.file.lexically_relative(file.page.parent_path()))) + rest;
         return true;
     case kRootAddress: {
         fs::path inside = file.file.lexically_relative(file.root);
         if (inside.empty() || *inside.begin() == "..")
             return false;
-        address = CString(L"/" + inside.generic_wstring()) + rest;
+        address = CString(L"/" + fromFsPathGeneric(inside)) + rest;
         return true;
     }
     default:

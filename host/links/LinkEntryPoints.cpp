@@ -19,17 +19,17 @@ namespace fs = std::filesystem;
 /// the page would refer to it.
 bool siteChooser(CZelCoreAdapterIF* adapter, CString& address, BasePropertyIF* seed, CWnd* parent) {
     fs::path page = adapter ? documentLocation(adapter->getDocument()) : fs::path();
-    fs::path start = seed ? fs::path(seed->getPath().str()).parent_path() : page.parent_path();
+    fs::path start = seed ? toFsPath(seed->getPath()).parent_path() : page.parent_path();
     CFileDialog chooser(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST,
                         L"HTMLファイル (*.html;*.htm;*.shtml;*.xhtml;*.jsp)|*.html;*.htm;*.shtml;*.xhtml;*.jsp|"
                         L"すべてのファイル (*.*)|*.*||",
                         parent);
     chooser.setTitle(L"サイトのページの選択");
     if (!start.empty())
-        chooser.setInitialFolder(CString(start.wstring()));
+        chooser.setInitialFolder(CString(fromFsPath(start)));
     if (chooser.DoModal() != IDOK)
         return false;
-    fs::path chosen(chooser.GetPathName().str());
+    fs::path chosen = toFsPath(chooser.GetPathName());
     if (chosen.empty())
         return false;
     if (chosen.is_relative() && !start.empty())

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "host/links/AppDataDir.h"
 #include "host/links/PasswordScript.h"
+#include "host/services/HostFiles.h"
 #include "platform/dom/Document.h"
 #include "platform/dom/ElementKind.h"
 #include "platform/domutil/eDom.h"
@@ -40,18 +40,6 @@ void addScriptReference(Document* doc) {
         doc->deleteNodes(script);
 }
 
-/// Writes the checker next to the page at docUrl unless a file of that
-/// name is there (a script the site keeps is the site's).
-void writeScriptFile(const CString& docUrl) {
-    CString page = SIFUtil::URLtoPCPath(docUrl);
-    if (page.IsEmpty())
-        return;
-    fs::path file = fs::path(page.str()).parent_path() / kPasswordScriptName;
-    std::error_code ec;
-    if (fs::exists(file, ec) || ec)
-        return;
-    host::writeFileAtomically(file, host::links::passwordScriptText());
-}
 
 }  // namespace
 
@@ -67,7 +55,7 @@ int CZelBPassword::GetProtectedPathAndPassword(const CString&, const CString& sc
 
 bool CZelAPassword::SetOrReplacePassword(Document* doc, Element* link, const CString& linkAddress,
                                          const CString& protectedPage, const CString& password,
-                                         const CString& docUrl) {
+                                         const CString& /*docUrl: the checker follows the saved page instead*/) {
     if (!doc || !link || protectedPage.IsEmpty())
         return false;
     std::wstring onclick = Zelopp::eDom::GetAttrValue(link, L"ONCLICK");
@@ -103,6 +91,7 @@ bool CZelAPassword::SetOrReplacePassword(Document* doc, Element* link, const CSt
     Zelopp::eDom::SetAttrValue(link, L"ONCLICK", onclick);
     if (!hasScriptReference(doc))
         addScriptReference(doc);
-    writeScriptFile(docUrl);
+    // The checker goes beside the page wherever the page is saved, once it is.
+    host::addCompanionFile(doc, kPasswordScriptName, host::links::passwordScriptText());
     return true;
 }

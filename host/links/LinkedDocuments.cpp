@@ -5,6 +5,7 @@
 
 #include "host/dom/PageIO.h"
 #include "platform/dom/DOMImpl.h"
+#include "platform/services/PathUtil.h"
 #include "platform/services/Site.h"
 
 namespace {
@@ -43,7 +44,7 @@ bool SIFLinkUtil::getContent(BasePropertyIF* prop, std::string& buffer) {
     buffer.clear();
     if (!prop)
         return false;
-    fs::path path(prop->getPath().str());
+    fs::path path = toFsPath(prop->getPath());
     std::error_code ec;
     if (!fs::is_regular_file(path, ec) || fs::file_size(path, ec) > kLargestPage || ec)
         return false;

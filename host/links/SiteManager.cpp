@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "platform/adapter/COptionEngineer.h"
+#include "platform/services/PathUtil.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ std::wstring option(std::string_view key, std::wstring_view fallback) {
 }
 
 fs::path siteRoot() {
-    fs::path root(option("site.root", L""));
+    fs::path root = toFsPath(option("site.root", L""));
     std::error_code ec;
     if (root.empty() || !fs::is_directory(root, ec))
         return {};
@@ -34,7 +35,7 @@ fs::path siteRoot() {
 class HostSiteMgr : public SiteMgr50 {
 public:
     explicit HostSiteMgr(const fs::path& root) {
-        fs::path folder = root / fs::path(option("site.components", L"components"));
+        fs::path folder = root / toFsPath(option("site.components", L"components"));
         // The component folder must lie inside the site.
         fs::path inside = folder.lexically_normal().lexically_relative(root);
         std::error_code ec;
@@ -47,8 +48,8 @@ public:
                 files.push_back(it->path().lexically_normal());
         std::sort(files.begin(), files.end());
         for (size_t i = 0; i < files.size(); ++i)
-            cells_.push_back({static_cast<UrlID50>(i + 1), CString(files[i].lexically_relative(folder).generic_wstring()),
-                              CString(files[i].wstring())});
+            cells_.push_back({static_cast<UrlID50>(i + 1), CString(fromFsPathGeneric(files[i].lexically_relative(folder))),
+                              CString(fromFsPath(files[i]))});
     }
 
     std::vector<SiteRecCell> getComponents() override { return cells_; }
@@ -72,7 +73,7 @@ bool ZelSiteMgr::getCurrentSiteInfo(ZelSiteInfo& info) {
     fs::path root = siteRoot();
     if (root.empty())
         return false;
-    info.rootPath = CString(root.wstring());
+    info.rootPath = CString(fromFsPath(root));
     info.hasSharedComponents = !HostSiteMgr(root).getComponents().empty();
     return true;
 }

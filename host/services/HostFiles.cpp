@@ -16,6 +16,7 @@ namespace {
 struct Registry {
     std::map<const Document*, fs::path> locations;
     std::map<const Document*, std::unique_ptr<HostFileServices>> services;
+    std::map<const Document*, std::vector<CompanionFile>> companions;
     fs::path last;
 };
 
@@ -72,6 +73,22 @@ fs::path documentLocation(const Document* doc) {
 void forgetDocumentLocation(const Document* doc) {
     registry().locations.erase(doc);
     registry().services.erase(doc);
+    registry().companions.erase(doc);
+}
+
+void addCompanionFile(const Document* doc, const std::wstring& name, std::string bytes) {
+    if (!doc)
+        return;
+    std::vector<CompanionFile>& files = registry().companions[doc];
+    for (const CompanionFile& f : files)
+        if (f.name == name)
+            return;
+    files.push_back({name, std::move(bytes)});
+}
+
+std::vector<CompanionFile> companionFiles(const Document* doc) {
+    auto it = registry().companions.find(doc);
+    return it == registry().companions.end() ? std::vector<CompanionFile>() : it->second;
 }
 
 fs::path lastDocumentLocation() { return registry().last; }
@@ -81,22 +98,23 @@ fs::path siteRootFor(const fs::path& location) {
                               ? COptionEngineer::getInstance()->getText("site.root", L"")
                               : std::wstring();
     if (!option.empty())
-        return absoluteOf(fs::path(option));
+        return absoluteOf(toFsPath(option));
     return location.empty() ? fs::path() : location.parent_path();
 }
 
 CString addressFor(const fs::path& file, const fs::path& location, const fs::path& root) {
     fs::path abs = absoluteOf(file);
     if (location.empty() || !isInside(abs, root))
-        return CString(abs.wstring());
-    return CString(abs.lexically_relative(location.parent_path()).generic_wstring());
+        return CString(fromFsPath(abs));
+    return CString(fromFsPathGeneric(abs.lexically_relative(location.parent_path())));
 }
 
 CString HostFileServices::getDocumentLocation(int which) {
     fs::path location = documentLocation(doc_);
     if (location.empty())
         return CString();
-    return which == 0 ? cat_file_colon(CString(location.wstring())) : CString(location.wstring());
+    CString path(fromFsPath(location));
+    return which == 0 ? cat_file_colon(path) : path;
 }
 
 SiteIF* HostFileServices::getSite() {
@@ -113,7 +131,7 @@ CString HostFileServices::convertPath(const CString& path) {
     fs::path root = siteRootFor(location);
     if (root.empty())
         return CString();
-    fs::path local(strip_file_colon(path).str());
+    fs::path local = toFsPath(strip_file_colon(path));
     if (local.is_relative()) {
         if (location.empty())
             return CString();
@@ -122,7 +140,7 @@ CString HostFileServices::convertPath(const CString& path) {
     local = local.lexically_normal();
     if (!isInside(local, root))
         return CString();
-    return CString(L"/" + local.lexically_relative(root).generic_wstring());
+    return CString(L"/" + fromFsPathGeneric(local.lexically_relative(root)));
 }
 
 bool HostFileServices::chooseFile(CString& result, int kind, SiteIF* site, const CString& location,
@@ -132,20 +150,20 @@ bool HostFileServices::chooseFile(CString& result, int kind, SiteIF* site, const
     CFileDialog chooser(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST,
                         filter.IsEmpty() ? texts.filter : filter.GetString(), parent);
     chooser.setTitle(title.IsEmpty() ? CString(texts.title) : title);
-    fs::path page(strip_file_colon(location).str());
+    fs::path page = toFsPath(strip_file_colon(location));
     if (page.empty())
         page = documentLocation(doc_);
     if (!page.empty())
-        chooser.setInitialFolder(CString(page.parent_path().wstring()));
+        chooser.setInitialFolder(CString(fromFsPath(page.parent_path())));
     if (chooser.DoModal() != IDOK)
         return false;
-    fs::path chosen(chooser.GetPathName().str());
+    fs::path chosen = toFsPath(chooser.GetPathName());
     if (chosen.empty())
         return false;
     // A name typed without a folder is in the folder the chooser shows.
     if (chosen.is_relative() && !page.empty())
         chosen = page.parent_path() / chosen;
-    fs::path root = site ? fs::path(site->getRootPath().str()) : siteRootFor(page);
+    fs::path root = site ? toFsPath(site->getRootPath()) : siteRootFor(page);
     result = addressFor(chosen, page, absoluteOf(root));
     return !result.IsEmpty();
 }

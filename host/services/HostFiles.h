@@ -16,8 +16,10 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/services/CZelAdapterFileIF.h"
+#include "platform/services/PathUtil.h"
 #include "platform/services/Site.h"
 
 class Document;
@@ -33,11 +35,24 @@ void forgetDocumentLocation(const Document* doc);
 /// The most recently recorded location of any document, or empty.
 std::filesystem::path lastDocumentLocation();
 
+/// A file a document needs beside it wherever it is saved (the script
+/// that checks link passwords).
+struct CompanionFile {
+    std::wstring name;  ///< a file name, no folder
+    std::string bytes;
+};
+/// Notes that doc needs the file name beside it. Nothing is written here:
+/// the save that writes the page writes it next to the page, after the page
+/// and only when that succeeded, and never over a file of that name.
+void addCompanionFile(const Document* doc, const std::wstring& name, std::string bytes);
+/// The files doc needs beside it, in the order they were noted.
+std::vector<CompanionFile> companionFiles(const Document* doc);
+
 /// The site of a folder tree.
 class HostSite : public SiteIF {
 public:
     explicit HostSite(std::filesystem::path root) : root_(std::move(root)) {}
-    CString getRootPath() const override { return CString(root_.wstring()); }
+    CString getRootPath() const override { return CString(fromFsPath(root_)); }
     const std::filesystem::path& root() const { return root_; }
 
 private:

@@ -52,12 +52,12 @@ void HostJavaTypes::prepare() {
         if (end == std::wstring::npos)
             end = classpath.size();
         if (end > start)
-            folders.emplace_back(classpath.substr(start, end - start));
+            folders.push_back(toFsPath(classpath.substr(start, end - start)));
         start = end + 1;
     }
     std::vector<fs::path> dataFiles;
     if (std::wstring file = optionText("java.types"); !file.empty())
-        dataFiles.emplace_back(file);
+        dataFiles.push_back(toFsPath(file));
     fs::path root = siteRootFor(lastDocumentLocation());
     if (!root.empty()) {
         for (const char* sub : {"WEB-INF/classes", "WEB-INF/src", "src"})

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "platform/services/CZelElemFunc.h"
+#include "platform/services/PathUtil.h"
 #include "platform/services/Site.h"
 
 namespace host {
@@ -55,12 +56,15 @@ void chunk(std::string& out, const char* type, const std::string& data) {
 bool decodeBmp(std::string_view b, RgbImage& out) {
     if (b.size() < 54 || b[0] != 'B' || b[1] != 'M')
         return false;
+    // Every header field is checked before it is used: the file may be
+    // crafted. Sizes are worked out in 64 bits, where no value of a 32-bit
+    // field overflows (a height of INT_MIN has no 32-bit negation).
     std::uint32_t offset = le(b, 10, 4);
-    std::uint32_t headerSize = le(b, 14, 4);
+    std::uint64_t headerSize = le(b, 14, 4);
     if (headerSize < 40 || 14 + headerSize > b.size())
         return false;
-    auto width = static_cast<std::int32_t>(le(b, 18, 4));
-    auto height = static_cast<std::int32_t>(le(b, 22, 4));
+    std::int64_t width = static_cast<std::int32_t>(le(b, 18, 4));
+    std::int64_t height = static_cast<std::int32_t>(le(b, 22, 4));
     unsigned bpp = le(b, 28, 2);
     std::uint32_t compression = le(b, 30, 4);
     bool topDown = height < 0;
@@ -75,8 +79,8 @@ bool decodeBmp(std::string_view b, RgbImage& out) {
         std::uint32_t colors = le(b, 46, 4);
         if (colors == 0 || colors > (1u << bpp))
             colors = 1u << bpp;
-        size_t at = 14 + headerSize;
-        if (at + colors * 4 > b.size())
+        size_t at = static_cast<size_t>(14 + headerSize);
+        if (at + std::uint64_t(colors) * 4 > b.size())
             return false;
         for (std::uint32_t i = 0; i < colors; ++i, at += 4)
             palette.push_back({static_cast<std::uint8_t>(b[at + 2]), static_cast<std::uint8_t>(b[at + 1]),
@@ -85,8 +89,8 @@ bool decodeBmp(std::string_view b, RgbImage& out) {
     size_t stride = ((static_cast<size_t>(width) * bpp + 31) / 32) * 4;
     if (offset > b.size() || stride * static_cast<size_t>(height) > b.size() - offset)
         return false;
-    out.width = width;
-    out.height = height;
+    out.width = static_cast<int>(width);
+    out.height = static_cast<int>(height);
     out.rgb.assign(static_cast<size_t>(width) * height * 3, 0);
     for (int y = 0; y < height; ++y) {
         size_t row = offset + stride * static_cast<size_t>(topDown ? y : height - 1 - y);
@@ -173,8 +177,8 @@ BasePropertyIF* CZelElemFunc::convertImageFormat(SiteIF*, BasePropertyIF* prop, 
     namespace fs = std::filesystem;
     if (!prop)
         return nullptr;
-    fs::path source(prop->getPath().str());
-    std::wstring ext = source.extension().wstring();
+    fs::path source = toFsPath(prop->getPath());
+    std::wstring ext = fromFsPath(source.extension());
     if (CString(ext).CompareNoCase(L".bmp") != 0)
         return nullptr;
     std::ifstream in(source, std::ios::binary);
@@ -185,15 +189,15 @@ BasePropertyIF* CZelElemFunc::convertImageFormat(SiteIF*, BasePropertyIF* prop, 
         return nullptr;
 
     // Next to the original, under a name no file has yet.
-    std::wstring stem = target.IsEmpty() ? source.stem().wstring() : fs::path(target.str()).stem().wstring();
-    fs::path converted = source.parent_path() / (stem + L".png");
+    std::wstring stem = fromFsPath(target.IsEmpty() ? source.stem() : toFsPath(target).stem());
+    fs::path converted = source.parent_path() / toFsPath(stem + L".png");
     std::error_code ec;
     for (int n = 2; fs::exists(converted, ec) && n < 1000; ++n)
-        converted = source.parent_path() / (stem + L"-" + std::to_wstring(n) + L".png");
+        converted = source.parent_path() / toFsPath(stem + L"-" + std::to_wstring(n) + L".png");
     if (fs::exists(converted, ec))
         return nullptr;
     fs::path temporary = converted;
-    temporary += L".tmp";
+    temporary += ".tmp";
     {
         std::ofstream out(temporary, std::ios::binary);
         std::string png = host::encodePng(image);
@@ -211,6 +215,6 @@ BasePropertyIF* CZelElemFunc::convertImageFormat(SiteIF*, BasePropertyIF* prop, 
     // The address keeps its form (relative, file URL); only the name changes.
     CString address = prop->getAddress();
     int slash = address.ReverseFind(L'/');
-    address = address.Left(slash + 1) + CString(converted.filename().wstring());
-    return new ConvertedProperty(CString(converted.wstring()), address);
+    address = address.Left(slash + 1) + CString(fromFsPath(converted.filename()));
+    return new ConvertedProperty(CString(fromFsPath(converted)), address);
 }

@@ -29,7 +29,7 @@ bool is_file(const CString& path) {
     if (path.IsEmpty())
         return false;
     std::error_code ec;
-    return std::filesystem::is_regular_file(std::filesystem::path(strip_file_colon(path).str()), ec);
+    return std::filesystem::is_regular_file(toFsPath(strip_file_colon(path)), ec);
 }
 
 Url::Url(const CString& text) {

@@ -52,7 +52,7 @@ CString percentDecode(const std::wstring& text) {
 fs::path folderOf(const CString& location) {
     if (location.IsEmpty())
         return {};
-    fs::path page(strip_file_colon(location).str());
+    fs::path page = toFsPath(strip_file_colon(location));
     return page.parent_path();
 }
 
@@ -67,22 +67,22 @@ BasePropertyIF* SIFUtil::getPropertyIF(SiteIF* site, const CString& address, con
     if (!scheme.IsEmpty()) {
         if (scheme.CompareNoCase(L"file") != 0)
             return nullptr;
-        local = fs::path(URLtoPCPath(address).str());
+        local = toFsPath(URLtoPCPath(address));
     } else {
         // A query or fragment is no part of the file.
         std::wstring path = percentDecode(url.get_element(Url::Path).str()).str();
         if (path.empty())
             return nullptr;
         if (path[0] == L'/')
-            local = site ? fs::path(site->getRootPath().str()) / fs::path(path).relative_path() : fs::path(path);
+            local = site ? toFsPath(site->getRootPath()) / toFsPath(path).relative_path() : toFsPath(path);
         else if (fs::path folder = folderOf(location); !folder.empty())
-            local = folder / path;
+            local = folder / toFsPath(path);
         else
             return nullptr;
     }
     if (local.empty())
         return nullptr;
-    return new HostProperty(CString(local.lexically_normal().wstring()), address);
+    return new HostProperty(CString(fromFsPath(local.lexically_normal())), address);
 }
 
 BasePropertyIF* SIFUtil::getPropertyIF(SiteIF* site, const CString& address, const CString& location,

@@ -24,13 +24,13 @@ int CZelTktUtil::whatKindOfFile(const CString& path, bool mustExist) {
     Url url(path);
     CString local = url.get_element(Url::Scheme).CompareNoCase(L"file") == 0 ? strip_file_colon(path)
                                                                               : url.get_element(Url::Path);
-    fs::path p(local.str());
+    fs::path p = toFsPath(local);
     std::error_code ec;
     if (fs::is_directory(p, ec))
         return kFolder;
     if (mustExist && !fs::is_regular_file(p, ec))
         return kOtherFile;
-    std::wstring ext = p.extension().wstring();
+    std::wstring ext = fromFsPath(p.extension());
     if (ext.empty())
         return kOtherFile;
     ext.erase(0, 1);

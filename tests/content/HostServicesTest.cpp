@@ -83,6 +83,41 @@ TEST(Addresses, SitePropertiesResolveAgainstThePage) {
     }
 }
 
+// Japanese file and folder names are everyday: every path between the
+// page's text and the disk goes through one UTF-8 conversion, whatever the
+// process's locale.
+TEST(Addresses, JapaneseNamesPassBetweenTextAndDisk) {
+    EXPECT_EQ(toFsPath(L"/サイト/日本.html").native(), "/\xE3\x82\xB5\xE3\x82\xA4\xE3\x83\x88/\xE6\x97\xA5\xE6\x9C\xAC.html");
+    EXPECT_EQ(fromFsPath(toFsPath(L"/サイト/日本.html")), L"/サイト/日本.html");
+
+    host::HostSite site(toFsPath(L"/srv/サイト"));
+    EXPECT_EQ(site.getRootPath(), L"/srv/サイト");
+    struct Case {
+        const wchar_t* address;
+        const wchar_t* path;
+    } cases[] = {
+        {L"日本.html", L"/srv/サイト/文書/日本.html"},
+        {L"%E6%97%A5%E6%9C%AC.html#top", L"/srv/サイト/文書/日本.html"},
+        {L"/写真/a.jpg", L"/srv/サイト/写真/a.jpg"},
+        {L"file:///srv/%E3%82%B5%E3%82%A4%E3%83%88/b.html", L"/srv/サイト/b.html"},
+    };
+    for (const Case& c : cases) {
+        BasePropertyIF* p = SIFUtil::getPropertyIF(&site, c.address, L"file:///srv/サイト/文書/page.html", nullptr);
+        ASSERT_NE(p, nullptr) << c.address;
+        EXPECT_EQ(p->getPath(), c.path) << c.address;
+        p->release();
+    }
+    EXPECT_EQ(host::addressFor(toFsPath(L"/srv/サイト/写真/猫.jpg"), toFsPath(L"/srv/サイト/文書/page.html"),
+                               toFsPath(L"/srv/サイト")),
+              L"../写真/猫.jpg");
+
+    TempSite disk;
+    disk.write("写真/猫.JPG");
+    EXPECT_EQ(CZelTktUtil::whatKindOfFile(CString(fromFsPath(disk.path("写真/猫.JPG"))), true), CZelTktUtil::kImageFile);
+    EXPECT_EQ(CZelTktUtil::whatKindOfFile(CString(fromFsPath(disk.path("写真"))), true), CZelTktUtil::kFolder);
+    EXPECT_TRUE(is_file(cat_file_colon(CString(fromFsPath(disk.path("写真/猫.JPG"))))));
+}
+
 TEST(FileKinds, ByNameAndFolder) {
     TempSite site;
     site.write("dir/x.txt");
@@ -137,6 +172,26 @@ TEST(ImageConversion, PalettedBitmapDecodes) {
     EXPECT_EQ(image.rgb, (std::vector<std::uint8_t>{0, 0, 255, 255, 0, 0, 0, 0, 255}));
     EXPECT_FALSE(host::decodeBmp(b.substr(0, 60), image));  // cut short
     EXPECT_FALSE(host::decodeBmp("GIF89a", image));
+
+    // Crafted headers are refused, never computed with: a height or width
+    // of INT_MIN (no 32-bit negation), a header size that wraps the offset.
+    struct Crafted {
+        size_t at;
+        unsigned value;
+    } crafted[] = {{22, 0x80000000u}, {18, 0x80000000u}, {14, 0xFFFFFFF8u}, {22, 0xFFFFFFFFu}, {28, 16}};
+    for (const Crafted& c : crafted) {
+        std::string bad = b;
+        for (int i = 0; i < 4 && c.at + i < 30; ++i)
+            bad[c.at + i] = static_cast<char>((c.value >> (8 * i)) & 0xFF);
+        host::RgbImage none;
+        bool decoded = host::decodeBmp(bad, none);
+        if (c.at == 22 && c.value == 0xFFFFFFFFu) {
+            EXPECT_TRUE(decoded);  // -1: one row, stored top down
+            EXPECT_EQ(none.height, 1);
+        } else {
+            EXPECT_FALSE(decoded) << c.at << " " << c.value;
+        }
+    }
 }
 
 // --- Java type information ---

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
+
 #include "tests/support/ZelattrRun.h"
 
 namespace fs = std::filesystem;
@@ -182,6 +186,77 @@ TEST_F(Cli, CancelWritesNothing) {
     EXPECT_EQ(r.exit, 0) << r.err;
     EXPECT_EQ(readAll(page), before);
     EXPECT_EQ(fs::last_write_time(page), stamp);
+}
+
+// -o saves as a careful editor does: through a symbolic link, never over a
+// device, a FIFO or a read-only file, never to an empty name; "-" is the
+// standard output.
+TEST_F(Cli, SavingWithOutputKeepsWhatIsThere) {
+    fs::path page = copyOf("nested.html");
+    std::string before = readAll(page);
+    auto edit = [&](const std::string& out) {
+        return run({"edit", page.string(), "--select", "#s", "--set", "IDC_SPAN_CLASS=changed", "--ok", "-o", out});
+    };
+    fs::path real = dir / "real.html";
+    std::ofstream(real) << "old";
+    fs::create_symlink("real.html", dir / "link.html");
+    Result linked = edit((dir / "link.html").string());
+    ASSERT_EQ(linked.exit, 0) << linked.err;
+    EXPECT_TRUE(fs::is_symlink(dir / "link.html"));
+    EXPECT_NE(readAll(real).find("class=\"changed\""), std::string::npos);
+
+    Result toStdout = edit("-");
+    ASSERT_EQ(toStdout.exit, 0) << toStdout.err;
+    EXPECT_EQ(toStdout.out, readAll(real));
+
+    fs::path readOnly = dir / "read-only.html";
+    std::ofstream(readOnly) << "kept";
+    fs::permissions(readOnly, fs::perms(0444));
+    fs::path fifo = dir / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    struct Refused {
+        std::string out;
+        int exit;
+        const char* message;
+    } refused[] = {
+        {"", 2, "-o needs a file name"},
+        {"/dev/null", 1, "not a regular file"},
+        {fifo.string(), 1, "not a regular file"},
+        {readOnly.string(), 1, "read-only"},
+    };
+    for (const Refused& c : refused) {
+        Result r = edit(c.out);
+        EXPECT_EQ(r.exit, c.exit) << c.out << ": " << r.err;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << c.out << ": " << r.err;
+    }
+    EXPECT_EQ(readAll(page), before);
+    EXPECT_EQ(readAll(readOnly), "kept");
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    Result roundtripEmpty = run({"roundtrip", page.string(), "-o", ""});
+    EXPECT_EQ(roundtripEmpty.exit, 2);
+    EXPECT_EQ(roundtripEmpty.out, "");
+}
+
+// A save that hits the file size limit fails cleanly: the page is as it
+// was and no temporary file stays behind.
+TEST_F(Cli, ASaveBeyondTheFileSizeLimitLeavesNothingBehind) {
+    fs::path page = dir / "big.html";
+    std::ofstream(page) << "<html><body><p><span id=\"s\">" << std::string(20000, 'x') << "</span></p></body></html>\n";
+    std::string before = readAll(page);
+    fs::path err = dir / "err.txt";
+    std::string command = "ulimit -f 8; exec " + zeltest::shellQuoted(ZELATTR_BIN) + " edit " +
+                          zeltest::shellQuoted(page.string()) +
+                          " --select '#s' --set IDC_SPAN_CLASS=q --ok 2>" + zeltest::shellQuoted(err.string());
+    int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by a signal";
+    EXPECT_EQ(WEXITSTATUS(status), 1) << readAll(err);
+    EXPECT_NE(readAll(err).find("File too large"), std::string::npos) << readAll(err);
+    EXPECT_EQ(readAll(page), before);
+    std::vector<std::string> left;
+    for (const auto& e : fs::directory_iterator(dir))
+        left.push_back(e.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"big.html", "err.txt"}));
 }
 
 TEST_F(Cli, AScriptFilePlaysItsActions) {

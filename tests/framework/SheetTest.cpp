@@ -51,6 +51,7 @@ const auto* const kResources = ::testing::AddGlobalTestEnvironment(new Resources
 struct Log {
     std::vector<std::string> applied;    ///< dialog pages that applied, by name
     std::vector<std::string> committed;  ///< logical pages whose commit wrote
+    int nameChanges = 0;                 ///< change notices of the name field after initialisation
 };
 
 /// A dialog page with one control of each kept class. It starts with the
@@ -67,14 +68,27 @@ public:
             for (const wchar_t* s : {L"文字", L"画像"})
                 kind->AddString(s);
         CheckRadioButton(9303, 9304, 9303);
-        return CZelPropPage::initPage();
+        // As the real pages do: changes count from the end of initialisation
+        // (the sheet puts back kept states after it).
+        initialised_ = false;
+        BOOL result = CZelPropPage::initPage();
+        initialised_ = true;
+        return result;
     }
     BOOL OnApply() override {
         log_->applied.push_back(name_);
         return CZelPropPage::OnApply();
     }
+    void OnChangeName() { log_->nameChanges += initialised_; }
+
+protected:
+    const MessageMap* GetMessageMap() const override {
+        static const MessageMap map(CZelPropPage::GetMessageMap(), {{EN_CHANGE, 9301, &RowDialogPage::OnChangeName}});
+        return &map;
+    }
 
 private:
+    bool initialised_ = false;
     std::string name_;
     Log* log_;
 };
@@ -229,6 +243,26 @@ TEST(Sheet, SwitchingRowsKeepsAndRestoresControlStates) {
         EXPECT_EQ(static_cast<CListBox&>(control(sheet, 9305)).GetCurSel(), 1);
         EXPECT_EQ(static_cast<CComboBox&>(control(sheet, 9306)).GetCurSel(), -1);
         EXPECT_EQ(control(sheet, 9306).windowText(), L"自由入力");
+    });
+}
+
+// Coming back to a row puts back only what the user changed: a field set to
+// the text it already has would still tell its page it changed, and the page
+// would write its attribute on OK.
+TEST(Sheet, SwitchingRowsWithoutEditsTellsNoPageOfAChange) {
+    HostPage page(kLinePage);
+    Log log;
+    RowLineBook book(&page.adapter, page.byId(L"e"), &log);
+    runBook(book, [&](CZelObjPropDlg& sheet) {
+        ASSERT_EQ(zel::user::selectTab(sheet, 1), "");
+        ASSERT_EQ(zel::user::switchRow(sheet, 1), "");
+        ASSERT_EQ(zel::user::switchRow(sheet, 0), "");
+        EXPECT_EQ(log.nameChanges, 0);
+        EXPECT_EQ(zel::user::setText(control(sheet, 9301), L"typed"), "");
+        ASSERT_EQ(zel::user::switchRow(sheet, 1), "");
+        int typed = log.nameChanges;
+        ASSERT_EQ(zel::user::switchRow(sheet, 0), "");
+        EXPECT_EQ(log.nameChanges, typed + 1);  // what was typed comes back, as a change
     });
 }
 

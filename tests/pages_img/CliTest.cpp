@@ -48,6 +48,26 @@ TEST_F(ZelattrEdit, ImageAlternativeTextAndSize) {
                                       "alt='a new text'  width=37 height=\"21\""));
 }
 
+TEST_F(ZelattrEdit, ACraftedBitmapIsTakenAsItIs) {
+    // A bitmap header claiming a height of INT_MIN: not converted, no crash.
+    std::string bmp = "BM";
+    auto le = [&](unsigned v, int n) {
+        for (int i = 0; i < n; ++i)
+            bmp.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+    };
+    le(70, 4), le(0, 4), le(54, 4), le(40, 4), le(1, 4), le(0x80000000u, 4), le(1, 2), le(24, 2), le(0, 4);
+    le(16, 4), le(0, 4), le(0, 4), le(0, 4), le(0, 4);
+    bmp += std::string(16, '\0');
+    std::ofstream(dir / "crafted.bmp", std::ios::binary) << bmp;
+    fs::path page = dir / "images.html";
+    std::string before = readAll(page);
+    Result r = run({"edit", page.string(), "--select", "img#logo", "--click", "IDC_IMG_BROWSE", "--file",
+                    (dir / "crafted.bmp").string(), "--ok"});
+    ASSERT_EQ(r.exit, 0) << r.err;
+    EXPECT_EQ(readAll(page), replaced(before, "SRC=\"photo.png\"", "SRC=\"crafted.bmp\""));
+    EXPECT_FALSE(fs::exists(dir / "crafted.png"));
+}
+
 TEST_F(ZelattrEdit, SizeOutOfRangeIsRefused) {
     fs::path page = dir / "images.html";
     std::string before = readAll(page);

@@ -106,7 +106,13 @@ TEST(LinkPassword, ProtectingAndReprotectingALink) {
     std::wstring onclick = a->getAttribute(L"ONCLICK");
     EXPECT_EQ(onclick.rfind(L"track(); return _ZelPwdWnd(this,'p.html',", 0), 0u) << onclick;
     EXPECT_EQ(a->getAttribute(L"HREF"), L"notice.html");
-    EXPECT_EQ(readAll(dir.path / "CheckPassword80.js"), passwordScriptText());
+    // The checker is noted for the page's save, not written beside the page
+    // as it was loaded: the save may go elsewhere, or fail.
+    EXPECT_FALSE(std::filesystem::exists(dir.path / "CheckPassword80.js"));
+    std::vector<host::CompanionFile> companions = host::companionFiles(page.doc.get());
+    ASSERT_EQ(companions.size(), 1u);
+    EXPECT_EQ(companions[0].name, L"CheckPassword80.js");
+    EXPECT_EQ(companions[0].bytes, passwordScriptText());
     std::string once = page.save();
     EXPECT_NE(once.find("<script type=\"text/javascript\" src=\"CheckPassword80.js\"></script></head>"),
               std::string::npos);
@@ -139,17 +145,9 @@ TEST(LinkPassword, ProtectingAndReprotectingALink) {
     ASSERT_TRUE(parsePasswordCall(a->getAttribute(L"ONCLICK"), renewed));
     EXPECT_TRUE(passwordMatches(L"efgh", renewed));
     EXPECT_EQ(a->getAttribute(L"ONCLICK").rfind(L"track(); return", 0), 0u);
+    host::forgetDocumentLocation(page.doc.get());
 }
 
-TEST(LinkPassword, AScriptTheSiteKeepsIsNotOverwritten) {
-    TempDir dir;
-    dir.write("CheckPassword80.js", "// the site's own\n");
-    Page page("<html><head></head><body><a id=a href=x.html>go</a></body></html>");
-    CString docUrl = L"file://" + CString((dir.path / "index.html").wstring());
-    ASSERT_TRUE(CZelAPassword::SetOrReplacePassword(page.doc.get(), page.byId(L"a"), L"x.html", L"p.html", L"abcd",
-                                                    docUrl));
-    EXPECT_EQ(readAll(dir.path / "CheckPassword80.js"), "// the site's own\n");
-}
 
 TEST(Framesets, TrackShares) {
     struct Case {

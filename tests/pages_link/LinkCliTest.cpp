@@ -216,6 +216,49 @@ TEST_F(LinkCli, APasswordLinkKeepsOnlyASaltedHash) {
     EXPECT_EQ(out, "true\nfalse\n");
 }
 
+// The checker script goes with the page: beside the page written with -o,
+// not beside the page read; never when the page could not be written; never
+// over a script of that name the site keeps.
+TEST_F(LinkCli, ThePasswordScriptGoesBesideTheSavedPage) {
+    const std::vector<std::string> protect{"--tab", "パスワード", "--set", "22460=secret/page.html", "--set",
+                                           "22463=hunter22", "--ok"};
+    fs::create_directories(dir / "out");
+    std::vector<std::string> toOut = protect;
+    toOut.insert(toOut.end(), {"-o", (dir / "out" / "saved.html").string()});
+    Result r = edit("#file", toOut);
+    ASSERT_EQ(r.exit, 0) << r.err;
+    EXPECT_TRUE(fs::exists(dir / "out" / "CheckPassword80.js"));
+    EXPECT_FALSE(fs::exists(dir / "CheckPassword80.js"));
+    EXPECT_EQ(readAll(page), original);
+
+    std::vector<std::string> toMissingFolder = protect;
+    toMissingFolder.insert(toMissingFolder.end(), {"-o", (dir / "missing" / "saved.html").string()});
+    Result failed = edit("#file", toMissingFolder);
+    EXPECT_NE(failed.exit, 0);
+    EXPECT_NE(failed.err.find("cannot write"), std::string::npos) << failed.err;
+    EXPECT_FALSE(fs::exists(dir / "CheckPassword80.js"));
+    EXPECT_FALSE(fs::exists(dir / "missing"));
+
+    std::ofstream(dir / "CheckPassword80.js") << "// the site's own\n";
+    ASSERT_EQ(edit("#file", protect).exit, 0);
+    EXPECT_EQ(readAll(dir / "CheckPassword80.js"), "// the site's own\n");
+}
+
+// An --ok the host attribute dialog takes leaves the sheet to run out of
+// actions: it is cancelled, and the run says so and fails.
+TEST_F(LinkCli, ActionsRunningOutBeforeTheSheetClosesFail) {
+    Result r = edit("#file", {"--choose", "22404=ウィンドウ全体 (_top)", "--click", "IDC_ELEMENT_BUTTON", "--ok"});
+    EXPECT_EQ(r.exit, 2) << r.err;
+    EXPECT_NE(r.err.find("the actions ran out with the sheet"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("still open"), std::string::npos) << r.err;
+    EXPECT_EQ(readAll(page), original);
+    // Ended as asked, the same edit is saved.
+    Result done = edit("#file", {"--choose", "22404=ウィンドウ全体 (_top)", "--click", "IDC_ELEMENT_BUTTON", "--ok",
+                                 "--ok"});
+    EXPECT_EQ(done.exit, 0) << done.err;
+    EXPECT_EQ(readAll(page), originalWith("target=main>", "target=_top>"));
+}
+
 TEST_F(LinkCli, TheMailPageRemembersTheAddressesWritten) {
     ASSERT_EQ(edit("#mail", {"--set", "22430=first@example.com", "--ok"}).exit, 0);
     ASSERT_EQ(edit("#none", {"--tab", "メール", "--set", "22430=mailto:second@example.com", "--ok"}).exit, 0);

@@ -172,6 +172,32 @@ TEST(ScriptedUser, ActionsThatCannotBeDoneAreErrorsAndCancelEverything) {
     }
 }
 
+// Running out of actions cancels the dialogs still open and says which:
+// an OK taken by a nested dialog leaves the outer one to be cancelled, and
+// that is not the end the script asked for.
+TEST(ScriptedUser, ActionsRunningOutNameTheDialogsLeftOpen) {
+    struct Case {
+        const char* script;
+        std::vector<std::string> leftOpen;
+    } cases[] = {
+        {"set 9302 x\nok", {}},
+        {"cancel", {}},
+        {"set 9302 x", {"dialog 9300"}},
+        {"click IDC_T_OPEN\nset 9311 y\nok", {"dialog 9300"}},
+        {"click IDC_T_OPEN\nset 9311 y", {"dialog 9310", "dialog 9300"}},
+    };
+    for (const Case& c : cases) {
+        Session run(c.script);
+        EXPECT_FALSE(run.user.failed()) << c.script;
+        std::vector<std::string> open;
+        for (const std::string& d : run.user.leftOpen())
+            open.push_back(d.substr(0, d.find(" \"")));
+        EXPECT_EQ(open, c.leftOpen) << c.script;
+        if (!c.leftOpen.empty())
+            EXPECT_EQ(run.result, IDCANCEL) << c.script;
+    }
+}
+
 TEST(ScriptedUser, BadScriptLinesAreRefusedBeforeAnythingRuns) {
     const char* bad[] = {"jump 1", "set 9302", "choose 9302", "drop", "ok now", "set 1 \"open"};
     for (const char* line : bad) {

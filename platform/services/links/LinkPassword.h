@@ -30,8 +30,9 @@ public:
     /// Makes link a protected link: HREF = linkAddress (set, or removed when
     /// empty), ONCLICK = the check of protectedPage with a new salt and the
     /// hash of password; a reference to the script is added at the end of
-    /// HEAD unless the page has one, and the script file is written next to
-    /// the page at docUrl when none is there. An empty password keeps the
+    /// HEAD unless the page has one, and the host writes the script file next
+    /// to the page when it saves it (where none is there; docUrl is the
+    /// page's address at the time). An empty password keeps the
     /// hash the link already carries. False, writing nothing, when there is
     /// neither a password nor a hash to keep, or no protected page.
     static bool SetOrReplacePassword(Document* doc, Element* link, const CString& linkAddress,
