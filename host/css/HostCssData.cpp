@@ -91,31 +91,39 @@ void addSheet(css::StyleSheet sheet, const fs::path& base, int depth, std::set<f
     out.push_back(std::move(sheet));
 }
 
-void collect(const Node* node, const fs::path& location, std::set<fs::path>& seen,
+void collect(const Node* root, const fs::path& location, std::set<fs::path>& seen,
              std::vector<css::StyleSheet>& out) {
-    for (const Node* n = node->getFirstChild(); n; n = n->getNextSibling()) {
-        if (n->getNodeType() != Node::ELEMENT_NODE)
-            continue;
-        const auto* el = static_cast<const Element*>(n);
-        int kind = el->getElementID();
-        if (kind == ElementKind::STYLE) {
-            std::wstring type = lower(el->getAttribute(L"type"));
-            if ((type.empty() || type == L"text/css") && mediaOnScreen(el))
-                addSheet(css::parseStyleSheet(el->getText()), location, 0, seen, out);
-            continue;
-        }
-        if (kind == ElementKind::LINK) {
-            std::wstring rel = el->getAttribute(L"rel");
-            if (hasWord(rel, L"stylesheet") && !hasWord(rel, L"alternate") && mediaOnScreen(el)) {
-                fs::path file = localFile(el->getAttribute(L"href"), location);
-                std::error_code ec;
-                std::wstring text;
-                if (!file.empty() && seen.insert(fs::weakly_canonical(file, ec)).second && readText(file, text))
-                    addSheet(css::parseStyleSheet(text), file, 0, seen, out);
+    // A walk in document order without recursion: pages can nest deeper than the stack.
+    const Node* n = root->getFirstChild();
+    while (n) {
+        bool descend = false;
+        if (n->getNodeType() == Node::ELEMENT_NODE) {
+            const auto* el = static_cast<const Element*>(n);
+            int kind = el->getElementID();
+            if (kind == ElementKind::STYLE) {
+                std::wstring type = lower(el->getAttribute(L"type"));
+                if ((type.empty() || type == L"text/css") && mediaOnScreen(el))
+                    addSheet(css::parseStyleSheet(el->getText()), location, 0, seen, out);
+            } else if (kind == ElementKind::LINK) {
+                std::wstring rel = el->getAttribute(L"rel");
+                if (hasWord(rel, L"stylesheet") && !hasWord(rel, L"alternate") && mediaOnScreen(el)) {
+                    fs::path file = localFile(el->getAttribute(L"href"), location);
+                    std::error_code ec;
+                    std::wstring text;
+                    if (!file.empty() && seen.insert(fs::weakly_canonical(file, ec)).second && readText(file, text))
+                        addSheet(css::parseStyleSheet(text), file, 0, seen, out);
+                }
+            } else {
+                descend = n->getFirstChild() != nullptr;
             }
+        }
+        if (descend) {
+            n = n->getFirstChild();
             continue;
         }
-        collect(n, location, seen, out);
+        while (n && n != root && !n->getNextSibling())
+            n = n->getParentNode();
+        n = (n && n != root) ? n->getNextSibling() : nullptr;
     }
 }
 
