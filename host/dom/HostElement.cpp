@@ -906,7 +906,14 @@ bool HostElement::isRollOver() const {
         auto* a = static_cast<const HostElement*>(p);
         if (a->elementKind != K::A)
             continue;
-        return handlerSwapsImage(a->getAttribute(L"onmouseover"), name);
+        // The link around the image may also hand the image's quoted name to
+        // its swap function ("swap('n')").
+        std::wstring over = a->getAttribute(L"onmouseover");
+        for (const wchar_t* q : {L"'", L"\""})
+            for (const wchar_t* open : {L"(", L",", L", "})
+                if (over.find(open + (q + name + q)) != std::wstring::npos)
+                    return true;
+        return handlerSwapsImage(over, name);
     }
     return false;
 }
