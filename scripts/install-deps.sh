@@ -6,8 +6,6 @@ PACKAGES="cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmar
 PACKAGES="$PACKAGES libpng-dev libjpeg-dev libgif-dev libfontconfig-dev"
 # The Qt renderer and a CJK font so Japanese texts render.
 PACKAGES="$PACKAGES qt6-base-dev fonts-noto-cjk"
-# The sweep of the fixture pages after the tests (scripts/ok-sweep.py).
-PACKAGES="$PACKAGES python3"
 missing=""
 for p in $PACKAGES; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

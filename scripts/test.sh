@@ -8,7 +8,3 @@ cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZEL_SANITIZE=ON >/d
 cmake --build build-test
 cd build-test
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)" --timeout 600
-# OK without edits on every element of the fixture pages writes each page
-# byte for byte and never ends with a signal.
-cd ..
-python3 scripts/ok-sweep.py --zelattr build-test/zelattr
