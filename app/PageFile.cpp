@@ -120,6 +120,22 @@ bool resolveLinks(const std::string& path, std::string& target, std::string& err
     return false;
 }
 
+/// Appends everything left to read from fd to out; false on a read error
+/// (errno tells which).
+bool readAll(int fd, std::string& out) {
+    char buf[65536];
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0)
+            return true;
+        out.append(buf, static_cast<std::size_t>(n));
+    }
+}
+
 /// Rewrites a file that has other names (hard links) in place, so that
 /// every name keeps showing the same file. When the write fails the old
 /// bytes are put back.
@@ -130,19 +146,10 @@ bool rewriteInPlace(const std::string& path, const std::string& target, std::str
         return false;
     }
     std::string old;
-    char buf[65536];
-    for (;;) {
-        ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            error = reason("write", path);
-            ::close(fd);
-            return false;
-        }
-        if (n == 0)
-            break;
-        old.append(buf, static_cast<std::size_t>(n));
+    if (!readAll(fd, old)) {
+        error = reason("write", path);
+        ::close(fd);
+        return false;
     }
     TemporaryFileGuard guard("");  // no temporary file; only EFBIG instead of the signal
     auto put = [&](std::string_view text) {
@@ -189,19 +196,10 @@ bool loadPageFile(const std::string& path, PageFile& page, std::string& error, h
     std::string bytes;
     if (S_ISREG(st.st_mode))
         bytes.reserve(static_cast<std::size_t>(st.st_size));
-    char buf[65536];
-    for (;;) {
-        ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            error = reason("read", path);
-            ::close(fd);
-            return false;
-        }
-        if (n == 0)
-            break;
-        bytes.append(buf, static_cast<std::size_t>(n));
+    if (!readAll(fd, bytes)) {
+        error = reason("read", path);
+        ::close(fd);
+        return false;
     }
     ::close(fd);
     page.path = path;
