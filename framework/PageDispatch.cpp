@@ -3,9 +3,9 @@
 #include <array>
 #include <cwctype>
 
-#include "pages/html/ImgPage.h"
-#include "pages/html/LinkPage.h"
-#include "pages/html/TextLevelPages.h"
+#include "pages/html/images/ImgPage.h"
+#include "pages/html/links/LinkPage.h"
+#include "pages/html/text/TextLevelPages.h"
 #include "pages/html/UnknownPage.h"
 #include "platform/adapter/CZelCoreAdapterIF.h"
 #include "platform/dom/Element.h"
