@@ -4,9 +4,9 @@
 #include "content/GetUrlButton.h"
 #include "content/TextObject.h"
 #include "framework/CZelObjPropDlg.h"
+#include "framework/PageRegistry.h"
 #include "framework/SheetServices.h"
 #include "pages/html/links/LinkPage.h"
-#include "pages/html/links/UserUrlHooks.h"
 #include "platform/adapter/COptionEngineer.h"
 #include "platform/adapter/CZelAppEngineer.h"
 #include "platform/adapter/CZelDllFunctionEngineer.h"
@@ -57,9 +57,9 @@ BOOL CZelLinkAddressPage::initPage() {
     DragAcceptFiles(TRUE);
     if (sheet) {
         sheet->enableCommonButtons(this, el);
-        // The list editor arrives with the user-defined URL family.
+        // The list editor is there only when a family gives the list.
         if (CWnd* edit = GetDlgItem(IDC_LINK_EDIT_PARAMS))
-            edit->EnableWindow(Zelopp::links::userUrlHooks().editUserUrls != nullptr);
+            edit->EnableWindow(eAttr::Ai::pageRegistry().userUrls.editUserUrls != nullptr);
     }
     initialised_ = true;
     return TRUE;
@@ -189,15 +189,15 @@ void CZelLinkAddressPage::registerAddress(UINT emptyMessage, int addressControl,
         GotoDlgCtrl(GetDlgItem(IDC_LINK_REG_NAME));
         return;
     }
-    if (auto& hooks = Zelopp::links::userUrlHooks(); hooks.registerUserUrl)
-        hooks.registerUserUrl(regName_, url);
+    if (auto registerUserUrl = eAttr::Ai::pageRegistry().userUrls.registerUserUrl)
+        registerUserUrl(regName_, url);
 }
 
 void CZelLinkAddressPage::editUserUrls() {
     if (!UpdateData(TRUE))
         return;
-    if (auto& hooks = Zelopp::links::userUrlHooks(); hooks.editUserUrls)
-        hooks.editUserUrls(this, regName_, getAddressText());
+    if (auto editUserUrls = eAttr::Ai::pageRegistry().userUrls.editUserUrls)
+        editUserUrls(this, regName_, getAddressText());
 }
 
 // --- Handlers ---

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/PageRegistry.h"
 #include "pages/html/links/ObjPropPageA1.h"
 #include "pages/html/links/ObjPropPageA2.h"
 #include "pages/html/links/ObjPropPageA3.h"
@@ -107,8 +108,16 @@ void LinkPage::appendDialogPages(DialogPageList& list) {
     if (!ezweb && !(adapter && adapter->isAlternateMode()) && !CZelDomUtSiteMenu::isLinkMenuLink(element_) &&
         (!docUtil || docUtil->isTagDefined(ElementKind::SCRIPT)))
         list.push_back(std::make_unique<CZelObjPropPageAPassword>(this));
-    // The user-defined URL page and, with JSP, the dynamic URL page come
-    // here once their families are built.
+    // The pages other families add: each decides whether it has one here.
+    const LinkPageHooks& others = pageRegistry().linkPages;
+    auto appendOther = [&](LinkPageHooks::Make make) {
+        if (!make)
+            return;
+        if (auto page = make(*this))
+            list.push_back(std::move(page));
+    };
+    appendOther(others.userUrlPage);
+    appendOther(others.dynamicUrlPage);
     if (siteHasComponents())
         list.push_back(std::make_unique<CZelObjPropPageAComLink>(this));
     list.push_back(std::make_unique<CZelObjPropPageA3>(this));
@@ -117,7 +126,7 @@ void LinkPage::appendDialogPages(DialogPageList& list) {
         list.push_back(std::make_unique<CZelObjPropPageA5>(this));
     if (pvcFlag_ && hasServices())
         list.push_back(std::make_unique<CZelObjPropPageA6>(this));
-    // The link title page of the mobile pages joins here when it is built.
+    appendOther(others.titlePage);
     appendAdvancedPage(list, element_);
 
     int wanted = chooseFirstPage();
