@@ -49,7 +49,7 @@ TEST(Fixtures, EveryPageSavesByteForByteInItsEncoding) {
          {K::JSP_PAGE_DIRECTIVE, K::JSP_TAGLIB_DIRECTIVE, K::JSP_INCLUDE_DIRECTIVE, K::JSP_USEBEAN,
           K::JSP_SETPROPERTY, K::JSP_SCRIPTLET, K::JSP_FORWARD, K::JSP_PARAM, K::JSP_INCLUDE_ACTION, K::JSP_PLUGIN,
           K::JSP_PARAMS, K::JSP_FALLBACK, K::CUSTOM_TAG, K::CUSTOM_TAG_2}},
-        {"struts-login-eucjp.jsp", "EUC-JP", {K::JSP_PAGE_DIRECTIVE, K::JSP_TAGLIB_DIRECTIVE, K::CUSTOM_TAG}},
+        {"login-tags-eucjp.jsp", "EUC-JP", {K::JSP_PAGE_DIRECTIVE, K::JSP_TAGLIB_DIRECTIVE, K::CUSTOM_TAG}},
         {"ssi-lab-eucjp.shtml", "EUC-JP",
          {K::SSI_CONFIG, K::SSI_ECHO, K::SSI_EXEC, K::SSI_FSIZE, K::SSI_FLASTMOD, K::SSI_INCLUDE, K::SSI_OTHER}},
         {"legacy-servertags.jsp", "UTF-8",

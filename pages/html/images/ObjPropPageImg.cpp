@@ -425,7 +425,7 @@ BOOL CZelObjPropPageImg::OnApply() {
         return FALSE;
     }
     if (options() && options()->getFlag(OptionKey::kImageAltWarning, false) && alt_.IsEmpty()) {
-        if (zel::afxMessageBox(L"代替テキストが指定されていませんが、よろしいですか？", MB_YESNO | MB_ICONWARNING) == IDNO) {
+        if (zel::afxMessageBox(IDS_IMG_NO_ALT_CONFIRM, MB_YESNO | MB_ICONWARNING, 0) == IDNO) {
             if (CWnd* field = GetDlgItem(IDC_IMG_ALT))
                 GotoDlgCtrl(field);
             return FALSE;

@@ -12,6 +12,7 @@
 #include "framework/DynPage.h"
 #include "platform/domutil/Targets.h"
 #include "toolkit/CString.h"
+#include "resources/ids/links.h"
 
 class CComboBox;
 class CFrmManagerIF;
@@ -22,16 +23,16 @@ class LinkPage : public DynPvcPage {
 public:
     /// The link's dialog pages by their page id (their template number).
     enum PageId : int {
-        kFilePage = 1327,
-        kUrlPage = 1328,
-        kLabelPage = 1329,
-        kMailPage = 1330,
-        kNamePage = 1331,  ///< edits NAME/ID; never the active address page
-        kDynUrlPage = 1413,
-        kUserUrlPage = 1414,
-        kServicePage = 1432,
-        kPasswordPage = 1556,
-        kComponentPage = 1570,
+        kFilePage = IDD_LINK_FILE,
+        kUrlPage = IDD_LINK_URL,
+        kLabelPage = IDD_LINK_LABEL_TARGET,
+        kMailPage = IDD_LINK_MAIL,
+        kNamePage = IDD_LINK_NAME,  ///< edits NAME/ID; never the active address page
+        kDynUrlPage = IDD_LINK_DYNURL,
+        kUserUrlPage = IDD_LINK_USERURL,
+        kServicePage = IDD_LINK_SERVICE,
+        kPasswordPage = IDD_LINK_PASSWORD,
+        kComponentPage = IDD_LINK_COMPONENT,
     };
 
     /// None is owned; frames may be null. pvcFlag is the book's: without

@@ -205,8 +205,7 @@ BOOL CZelObjPropPageA5::OnApply() {
     }
     deletions_.clear();
     if (skippedRollover)
-        zel::afxMessageBox(L"ロールオーバーのリンクがありました。それらのラベルは削除されませんでした。",
-                           MB_OK | MB_ICONINFORMATION);
+        zel::afxMessageBox(IDS_LINK_ROLLOVER_KEPT, MB_OK | MB_ICONINFORMATION, 0);
     loadedName_ = Zelopp::eDom::GetAttrValue(el, L"NAME");
     loadedId_ = Zelopp::eDom::GetAttrValue(el, L"ID");
     modified_ = false;

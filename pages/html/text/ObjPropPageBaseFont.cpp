@@ -111,7 +111,7 @@ BOOL CZelObjPropPageBaseFont::OnApply() {
         return CZelPropPage::OnApply();
     UpdateData(TRUE);
     if (COptionEngineer::flag(OptionKey::kConfirmBasefontSize, false) && size_.IsEmpty() &&
-        zel::afxMessageBox(L"サイズが指定されていません。よろしいですか？", MB_YESNO | MB_ICONWARNING) == IDNO) {
+        zel::afxMessageBox(IDS_BASEFONT_NO_SIZE_CONFIRM, MB_YESNO | MB_ICONWARNING, 0) == IDNO) {
         if (CWnd* combo = GetDlgItem(IDC_FONT_SIZE))
             GotoDlgCtrl(combo);
         return FALSE;

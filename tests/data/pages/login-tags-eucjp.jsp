@@ -1,7 +1,7 @@
 <%@ page contentType="text/html;charset=EUC-JP" %>
-<%@ taglib uri="/WEB-INF/struts-html.tld" prefix="html" %>
-<%@ taglib uri="/WEB-INF/struts-bean.tld" prefix="bean" %>
-<%@ taglib uri="/WEB-INF/struts-logic.tld" prefix="logic" %>
+<%@ taglib uri="/WEB-INF/forms-html.tld" prefix="html" %>
+<%@ taglib uri="/WEB-INF/forms-bean.tld" prefix="bean" %>
+<%@ taglib uri="/WEB-INF/forms-logic.tld" prefix="logic" %>
 <html:html locale="true">
 <head>
 <meta http-equiv="Content-Type" content="text/html; charset=EUC-JP">
