@@ -6,6 +6,7 @@
 #include "content/TextObject.h"
 #include "platform/services/CZelObjListCtrl.h"
 #include "toolkit/CSpinButtonCtrl.h"
+#include "resources/ids/content.h"
 
 namespace Zelopp::Impl {
 
@@ -62,7 +63,7 @@ int EditParamList::selectedRow() const {
 
 // --- PoorDuoParamList ---
 
-int PoorDuoParamList::initColumns() { return makeColumns({2207, 2208}, {150, 170}); }
+int PoorDuoParamList::initColumns() { return makeColumns({IDS_PARAM_COL_NAME, IDS_PARAM_COL_VALUE}, {150, 170}); }
 
 void PoorDuoParamList::clearFields() {
     if (nameField_)
@@ -133,7 +134,7 @@ bool PoorDuoParamList::onDeltaPos(NMUPDOWN* nm, LRESULT* result) {
 
 // --- RichDuoParamList ---
 
-int RichDuoParamList::initColumns() { return makeColumns({2207, 2208}, {150, 170}); }
+int RichDuoParamList::initColumns() { return makeColumns({IDS_PARAM_COL_NAME, IDS_PARAM_COL_VALUE}, {150, 170}); }
 
 bool RichDuoParamList::addEntry() {
     if (!list_ || !nameField_ || !valueField_)
@@ -220,11 +221,11 @@ int FormParamList::selectedMode() const {
 
 // --- The other editors ---
 
-int HeadMetaParamList::initColumns() { return makeColumns({1626, 1627, 1628}, {100, 150, 170}); }
+int HeadMetaParamList::initColumns() { return makeColumns({IDS_META_COL_KIND, IDS_META_COL_NAME, IDS_META_COL_CONTENT}, {100, 150, 170}); }
 
-int HeadScriptParamList::initColumns() { return makeColumns({2915, 2747}, {100, 200}); }
+int HeadScriptParamList::initColumns() { return makeColumns({IDS_SCRIPT_COL_TYPE, IDS_SCRIPT_COL_SOURCE}, {100, 200}); }
 
-int RepeatParamList::initColumns() { return makeColumns({2160, 2161, 2162}, {160, 80, 80}); }
+int RepeatParamList::initColumns() { return makeColumns({IDS_REPEAT_COL_INDEX, IDS_REPEAT_COL_START, IDS_REPEAT_COL_END}, {160, 80, 80}); }
 
 void RepeatParamList::clearFields() {
     for (TextObject* field : fields_)
@@ -261,10 +262,10 @@ void RepeatParamList::onItemChanged(NMHDR* nm, LRESULT* result) {
 
 void RepeatParamList::onClick(NMHDR* nm, LRESULT* result) { RepeatParamList::onItemChanged(nm, result); }
 
-int HeadJspParamList::initColumns() { return makeColumns({2164, 2165}, {150, 170}); }
+int HeadJspParamList::initColumns() { return makeColumns({IDS_JSP_COL_KIND, IDS_JSP_COL_SOURCE}, {150, 170}); }
 
-int UseBeanParamList::initColumns() { return makeColumns({2159, 2208}, {150, 170}); }
+int UseBeanParamList::initColumns() { return makeColumns({IDS_USEBEAN_COL_PROPERTY, IDS_PARAM_COL_VALUE}, {150, 170}); }
 
-int UseBeanJspParamList::initColumns() { return makeColumns({2164, 2165}, {150, 170}); }
+int UseBeanJspParamList::initColumns() { return makeColumns({IDS_JSP_COL_KIND, IDS_JSP_COL_SOURCE}, {150, 170}); }
 
 }  // namespace Zelopp::Impl

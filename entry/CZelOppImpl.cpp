@@ -6,6 +6,7 @@
 #include "atv/AtvButtonBaseIF.h"
 #include "entry/Bookshop.h"
 #include "framework/eNewElementBooks.h"
+#include "framework/PageRegistry.h"
 #include "framework/eNewJspIncBook.h"
 #include "platform/adapter/CZelCoreAdapterIF.h"
 #include "platform/dom/Document.h"
@@ -70,19 +71,37 @@ bool CZelOppImpl::editNewInlineFrame(eAttr::Ai::Bookshop* shop, const eAttr::HTM
     return false;
 }
 
-// The operations below belong to families that are not part of this build
-// yet: each gives its failure result (a cancelled dialog, no object) and
-// changes nothing.
+// The operations below belong to families that plug into the registry's
+// entry hooks; without the hook each gives its failure result (a cancelled
+// dialog, no object) and changes nothing.
 
-int CZelOppImpl::runJspExpressionFrameDialog(CWnd*, int*) { return IDCANCEL; }
+namespace {
+const eAttr::Ai::EntryHooks& entryHooks() { return eAttr::Ai::pageRegistry().entry; }
+}  // namespace
 
-int CZelOppImpl::releaseUrlLists() { return 1; }
-
-std::unique_ptr<Zelopp::AiAtvIF> CZelOppImpl::createAttributeView() { return nullptr; }
-
-std::unique_ptr<Zelopp::Impl::AtvButtonBaseIF> CZelOppImpl::createAttributeViewButton(CZelCoreAdapterIF*,
-                                                                                       Zelopp::AiAtvIF*, CWnd*) {
-    return nullptr;
+int CZelOppImpl::runJspExpressionFrameDialog(CWnd* parent, int* choice) {
+    auto run = entryHooks().runJspExpressionFrameDialog;
+    return run ? run(parent, choice) : IDCANCEL;
 }
 
-bool CZelOppImpl::chooseUserUrl(CString&, CString&) { return false; }
+int CZelOppImpl::releaseUrlLists() {
+    auto release = entryHooks().releaseUrlLists;
+    return release ? release() : 1;
+}
+
+std::unique_ptr<Zelopp::AiAtvIF> CZelOppImpl::createAttributeView() {
+    auto create = entryHooks().createAttributeView;
+    return create ? create() : nullptr;
+}
+
+std::unique_ptr<Zelopp::Impl::AtvButtonBaseIF> CZelOppImpl::createAttributeViewButton(CZelCoreAdapterIF* adapter,
+                                                                                       Zelopp::AiAtvIF* view,
+                                                                                       CWnd* parent) {
+    auto create = entryHooks().createAttributeViewButton;
+    return create ? create(adapter, view, parent) : nullptr;
+}
+
+bool CZelOppImpl::chooseUserUrl(CString& prefix, CString& name) {
+    auto choose = entryHooks().chooseUserUrl;
+    return choose ? choose(prefix, name) : false;
+}

@@ -7,6 +7,8 @@
 #include "platform/dom/ElementKind.h"
 #include "platform/domutil/CHisHTMLDocUtil.h"
 #include "resources/Resources.h"
+#include "resources/ids/framework.h"
+#include "resources/ids/images.h"
 
 CZelLayerObjPropDlg::CZelLayerObjPropDlg(UINT caption, CZelCoreAdapterIF* adapter, eAttr::Ai::eBook* book,
                                          Document* doc, Element* layer, CCSSDataManager* cssData,
@@ -67,18 +69,18 @@ void CZelLayerObjPropDlg::disableLayerControls() {
     };
     auto has = [first](int id) { return first->GetDlgItem(id) != nullptr; };
     // The place and size controls of the element pages, by which page it is.
-    if (has(20846))
-        disable({20846, 20845, 20833});
-    else if (has(20981))
-        disable({20981, 20982, 20983});
-    else if (has(20882))
-        disable({20882});
+    if (has(IDC_LAYER_TAKEN_1A))
+        disable({IDC_LAYER_TAKEN_1A, IDC_LAYER_TAKEN_1B, IDC_IMG_TITLE_FROM_ALT});
+    else if (has(IDC_EMBED_ALIGN))
+        disable({IDC_EMBED_ALIGN, IDC_EMBED_FLOAT_LEFT, IDC_EMBED_FLOAT_RIGHT});
+    else if (has(IDC_HR_ALIGN))
+        disable({IDC_HR_ALIGN});
     else {
-        disable({20808});
-        if (has(20809))
-            disable({20809, 20810});
-        else if (has(20962))
-            disable({20962, 20963});
+        disable({IDC_ALIGN});
+        if (has(IDC_ALIGN_FLOAT_LEFT))
+            disable({IDC_ALIGN_FLOAT_LEFT, IDC_ALIGN_FLOAT_RIGHT});
+        else if (has(IDC_ALIGN_WRAP_LEFT))
+            disable({IDC_ALIGN_WRAP_LEFT, IDC_ALIGN_WRAP_RIGHT});
     }
 }
 

@@ -3,12 +3,13 @@
 
 #include <memory>
 
-#include "framework/PageDispatch.h"
+#include "framework/PageRegistry.h"
 
 namespace eAttr::Ai {
 
-/// A new, unbound FramePage for a FRAME or FramesetPage for a FRAMESET;
-/// null for other kinds.
+/// A new, unbound page for a FRAME or FRAMESET row as the registry's frame
+/// rows give it (the generic page for a row with no factory); null for
+/// other kinds.
 std::unique_ptr<Page> makeFrameLinePage(const PageArgs& args, int kind);
 
 }  // namespace eAttr::Ai

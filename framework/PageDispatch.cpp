@@ -1,12 +1,5 @@
 #include "framework/PageDispatch.h"
 
-#include <array>
-#include <cwctype>
-
-#include "pages/html/ImgPage.h"
-#include "pages/html/LinkPage.h"
-#include "pages/html/TextLevelPages.h"
-#include "pages/html/UnknownPage.h"
 #include "platform/adapter/CZelCoreAdapterIF.h"
 #include "platform/dom/Element.h"
 #include "platform/dom/ElementKind.h"
@@ -15,172 +8,33 @@
 namespace eAttr::Ai {
 namespace {
 
-using namespace ElementKind;
-using PageFactory = std::unique_ptr<Page> (*)(const PageArgs&);
-
-// Constructor shapes of the logical pages.
-template <class P>
-std::unique_ptr<Page> withAdapter(const PageArgs& a) { return std::make_unique<P>(a.adapter); }
-template <class P>
-std::unique_ptr<Page> withServant(const PageArgs& a) { return std::make_unique<P>(a.adapter, a.servant); }
-template <class P>
-std::unique_ptr<Page> withFramesServant(const PageArgs& a) {
-    return std::make_unique<P>(a.adapter, a.frames, a.servant);
-}
-template <class P>
-std::unique_ptr<Page> withFramesServantPvc(const PageArgs& a) {
-    return std::make_unique<P>(a.adapter, a.frames, a.servant, a.pvc);
-}
-template <class P>
-std::unique_ptr<Page> withFormServant(const PageArgs& a) { return std::make_unique<P>(a.adapter, a.form, a.servant); }
-
-/// A logical page class: its name and how to make it. A null factory marks
-/// a family that is not built yet; UnknownPage stands in for it.
-struct PageClass {
-    const char* name;
-    PageFactory make;
-};
-
-constexpr PageClass kUnknown{"UnknownPage", withAdapter<UnknownPage>};
-
-struct DispatchRow {
-    std::array<int, 10> kinds;  // unused places are 0
-    PageClass page;
-};
-
-// clang-format off
-// ElementKind(s)                                          logical page
-const DispatchRow kDispatch[] = {
-    {{A, AREA},                                            {"LinkPage", withFramesServantPvc<LinkPage>}},
-    {{ABBR, ACRONYM, CITE, CODE, DFN, EM, KBD, SAMP, STRONG, VAR},
-                                                           {"EmphasisPage", withServant<EmphasisPage>}},
-    {{ADDRESS, BLOCKQUOTE, H1, H2, H3, H4, H5, H6, P, PRE},{"ParagraphPage", nullptr}},
-    {{APPLET},                                             {"AppletPage", nullptr}},
-    {{B, BLINK, FONT, I, S, STRIKE, SUB, SUP, TT, U},      {"FontPage", withServant<FontPage>}},
-    {{BASEFONT},                                           {"BasefontPage", withServant<BasefontPage>}},
-    {{BDO},                                                {"BdoPage", withServant<BdoPage>}},
-    {{BIG, SMALL},                                         {"BigSmallPage", withServant<BigSmallPage>}},
-    {{BODY},                                               {"HeadPage", nullptr}},          // adapter, frames, servant
-    {{BR},                                                 {"BreakPage", withServant<BreakPage>}},
-    {{BUTTON},                                             {"ButtonPage", nullptr}},
-    {{CENTER, DIV},                                        {"DivPage", nullptr}},
-    {{DD, DL, DT},                                         {"DefListPage", nullptr}},
-    {{DEL, INS},                                           {"InsDelPage", withServant<InsDelPage>}},
-    {{DIR, LI, MENU, OL, UL},                              {"ListPage", nullptr}},
-    {{EMBED},                                              {"EmbedPage", nullptr}},
-    {{FIELDSET},                                           {"FieldsetPage", nullptr}},
-    {{FORM},                                               {"FormPage", nullptr}},          // adapter, frames, servant
-    {{HR},                                                 {"HrPage", nullptr}},
-    {{IFRAME},                                             {"IframePage", nullptr}},
-    {{IMG},                                                {"ImgPage", withServant<ImgPage>}},
-    // INPUT: by its TYPE, kInputPages below.
-    {{ISINDEX},                                            {"IsindexPage", nullptr}},
-    {{LABEL},                                              {"LabelPage", nullptr}},
-    {{NOSCRIPT, SPAN},                                     {"SpanPage", withServant<SpanPage>}},
-    {{OBJECT},                                             {"ObjectPage", nullptr}},
-    {{Q},                                                  {"QPage", withServant<QPage>}},
-    {{SCRIPT},                                             {"ScriptPage", nullptr}},
-    {{SELECT},                                             {"SelectPage", nullptr}},
-    {{TABLE, TBODY, TD, TFOOT, TH, THEAD, TR},             {"TablePage", nullptr}},
-    {{TEXTAREA},                                           {"TextareaPage", nullptr}},
-    {{MARQUEE},                                            {"MarqueePage", nullptr}},
-    {{RUBY},                                               {"RubyPage", nullptr}},
-    {{SSI_CONFIG},                                         {"SsiConfigPage", nullptr}},
-    {{SSI_ECHO},                                           {"SsiEchoPage", nullptr}},
-    {{SSI_EXEC},                                           {"SsiExecPage", nullptr}},
-    {{SSI_FSIZE},                                          {"SsiFsizePage", nullptr}},
-    {{SSI_FLASTMOD},                                       {"SsiFlastmodPage", nullptr}},
-    {{SSI_INCLUDE},                                        {"SsiIncludePage", nullptr}},
-    // From here on the pages are constructed with the adapter alone.
-    {{JSP_PAGE_DIRECTIVE},                                 {"JspDPagePage", nullptr}},
-    {{JSP_INCLUDE_DIRECTIVE, JSP_INCLUDE_ACTION},          {"JIPVariant::EditPage", nullptr}},
-    {{JSP_TAGLIB_DIRECTIVE},                               {"JspDTaglibPage", nullptr}},
-    {{JSP_OTHER_DIRECTIVE},                                {"JspDirPage", nullptr}},
-    {{JSP_USEBEAN},                                        {"UseBeanPage", nullptr}},
-    {{JSP_SETPROPERTY},                                    {"JspSetPropPage", nullptr}},
-    {{JSP_GETPROPERTY},                                    {"JspGetPropPage", nullptr}},
-    {{JSP_FORWARD},                                        {"JspForwardPage", nullptr}},
-    {{JSP_PLUGIN},                                         {"JspPluginPage", nullptr}},
-    {{SERVLET},                                            {"ServletPage", nullptr}},
-    {{BEAN},                                               {"BeanPage", nullptr}},
-    {{REPEAT},                                             {"JspRepeatPage", nullptr}},
-    {{INSERT},                                             {"JspInsertPage", nullptr}},
-    {{DB_CONNECT, DB_CONNECT_2},                           {"JspDBConnectPage", nullptr}},
-    {{DB_QUERY, DB_QUERY_2},                               {"JspDBQueryPage", nullptr}},
-    {{DB_MODIFY, DB_MODIFY_2},                             {"JspDBModifyPage", nullptr}},
-    {{TSX_GETPROPERTY},                                    {"TsxGetPropPage", nullptr}},
-    {{TSX_REPEAT},                                         {"TsxRepeatPage", nullptr}},
-    {{CUSTOM_TAG, CUSTOM_TAG_2, CUSTOM_TAG_3},             {"CustomTagPage", nullptr}},
-    {{DYN_TEXT},                                           {"DynTextPage", nullptr}},
-    {{DYN_LOOP},                                           {"DynLoopPage", nullptr}},
-    {{DYN_PROPERTY},                                       {"DynPropPage", nullptr}},
-};
-
-// The page of kind 156 in the EZweb mode; outside it the kind has no page.
-constexpr PageClass kEzwebBgsound{"EzwebBgsoundPage", nullptr};
-
-// INPUT, by the TYPE attribute compared ignoring case. Any other value, or
-// no TYPE, makes a text field.
-struct InputRow {
-    const wchar_t* type;
-    PageClass page;
-};
-const InputRow kInputPages[] = {
-    {L"checkbox", {"CheckBoxPage", nullptr}},
-    {L"radio",    {"RadioButtonPage", nullptr}},   // adapter, form, servant
-    {L"submit",   {"PushButtonPage", nullptr}},
-    {L"reset",    {"PushButtonPage", nullptr}},
-    {L"image",    {"PushButtonPage", nullptr}},
-    {L"button",   {"PushButtonPage", nullptr}},
-    {L"file",     {"FileInputPage", nullptr}},
-};
-constexpr PageClass kTextField{"TextFieldPage", nullptr};
-
-// The books of freshly inserted elements edit only these kinds.
-struct NewElementRow {
-    NewElementBook book;
-    int kind;
-    PageClass page;
-};
-const NewElementRow kNewElementPages[] = {
-    {NewElementBook::Form,        FIELDSET, {"FieldsetPage", nullptr}},
-    {NewElementBook::Form,        LEGEND,   {"FieldsetPage", nullptr}},
-    {NewElementBook::Form,        SELECT,   {"SelectPage", nullptr}},
-    {NewElementBook::Form,        TEXTAREA, {"TextareaPage", nullptr}},
-    // Form, INPUT: by its TYPE, as in the dispatch.
-    {NewElementBook::Ruby,        RUBY,     {"RubyPage", nullptr}},
-    {NewElementBook::InlineFrame, IFRAME,   {"IframePage", nullptr}},
-};
-// clang-format on
-
-// Kinds above this one have no page of their own (but 156 in EZweb mode).
-constexpr int kLastDispatchedKind = DYN_PROPERTY;
-
 using zel::equalsNoCase;
 
-const PageClass& inputPage(const std::wstring& type) {
-    for (const InputRow& row : kInputPages)
+const PageClass& inputPage(const PageRegistry& registry, const std::wstring& type) {
+    for (const InputRow& row : registry.inputPages)
         if (equalsNoCase(type, row.type))
             return row.page;
-    return kTextField;
+    return registry.textField;
 }
 
 const PageClass& pageFor(int kind, const std::wstring& inputType, bool ezwebMode) {
-    if (ezwebMode && kind == BGSOUND)
-        return kEzwebBgsound;
-    if (kind == INPUT)
-        return inputPage(inputType);
-    if (kind <= 0 || kind > kLastDispatchedKind)
-        return kUnknown;
-    for (const DispatchRow& row : kDispatch)
+    const PageRegistry& registry = pageRegistry();
+    if (ezwebMode && kind == ElementKind::BGSOUND)
+        return registry.ezwebBgsound;
+    if (kind == ElementKind::INPUT)
+        return inputPage(registry, inputType);
+    if (kind <= 0 || kind > registry.lastDispatchedKind)
+        return registry.generic;
+    for (const DispatchRow& row : registry.dispatch)
         for (int k : row.kinds)
             if (k == kind)
                 return row.page;
-    return kUnknown;
+    return registry.generic;
 }
 
 std::unique_ptr<Page> makeBound(const PageClass& page, const PageArgs& args, const HTMLRange& range) {
-    std::unique_ptr<Page> made = (page.make ? page.make : kUnknown.make)(args);
+    PageFactory make = page.make ? page.make : pageRegistry().generic.make;
+    std::unique_ptr<Page> made = make ? make(args) : nullptr;
     if (made)
         made->bind(range);
     return made;
@@ -194,7 +48,7 @@ std::unique_ptr<Page> makeDispatchedPage(const PageArgs& args, const HTMLRange& 
         return nullptr;
     bool ezweb = args.adapter && args.adapter->isEzwebMode(0);
     int kind = el->getElementID();
-    std::wstring type = kind == INPUT ? el->getAttribute(L"TYPE") : std::wstring();
+    std::wstring type = kind == ElementKind::INPUT ? el->getAttribute(L"TYPE") : std::wstring();
     PageArgs plain = args;
     plain.form = nullptr;  // only the new-control book hands a radio button its form
     return makeBound(pageFor(kind, type, ezweb), plain, range);
@@ -204,11 +58,12 @@ std::unique_ptr<Page> makeNewElementPage(NewElementBook book, const PageArgs& ar
     Element* el = range.getTargetElement();
     if (!el)
         return nullptr;
+    const PageRegistry& registry = pageRegistry();
     int kind = el->getElementID();
     const PageClass* page = nullptr;
-    if (book == NewElementBook::Form && kind == INPUT)
-        page = &inputPage(el->getAttribute(L"TYPE"));
-    for (const NewElementRow& row : kNewElementPages)
+    if (book == NewElementBook::Form && kind == ElementKind::INPUT)
+        page = &inputPage(registry, el->getAttribute(L"TYPE"));
+    for (const NewElementRow& row : registry.newElementPages)
         if (row.book == book && row.kind == kind)
             page = &row.page;
     // A new element is never shown as tag source: without its page there is
@@ -223,7 +78,7 @@ std::unique_ptr<Page> makeNewElementPage(NewElementBook book, const PageArgs& ar
 
 const char* dispatchedPageName(int kind, const std::wstring& inputType, bool ezwebMode) {
     const PageClass& page = pageFor(kind, inputType, ezwebMode);
-    return page.make ? page.name : kUnknown.name;
+    return page.make ? page.name : pageRegistry().generic.name;
 }
 
 }  // namespace eAttr::Ai

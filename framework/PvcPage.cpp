@@ -1,12 +1,15 @@
 #include "framework/PvcPage.h"
 
-#include "framework/AdvancedPageFactory.h"
+#include "framework/PageRegistry.h"
 #include "toolkit/CPropertyPage.h"
 
 namespace eAttr::Ai {
 
 void PvcPage::appendAdvancedPage(DialogPageList& list, Element* element) {
-    if (auto page = makeAdvancedPage(getAdapter(), element))
+    auto make = pageRegistry().advancedPage;
+    if (!make)
+        return;
+    if (auto page = make(getAdapter(), element))
         list.push_back(std::move(page));
 }
 

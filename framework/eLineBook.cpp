@@ -38,7 +38,7 @@ void eLineBook::collectPages() {
 
 bool eLineBook::run(CWnd* parent) {
     if (pages_.empty()) {
-        zel::afxMessageBox(L"変更可能なタグがありません。", MB_ICONEXCLAMATION);
+        zel::afxMessageBox(IDS_LINE_NO_TAGS, MB_ICONEXCLAMATION, 0);
         return false;
     }
     CZelObjPropDlg sheet(adapter_, this, parent, IDS_OBJPROP_CAPTION);

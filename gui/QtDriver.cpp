@@ -15,6 +15,8 @@
 #include "toolkit/CDialog.h"
 #include "toolkit/CFileDialog.h"
 #include "toolkit/UserActions.h"
+#include "resources/Resources.h"
+#include "resources/ids/toolkit.h"
 
 namespace zel::gui {
 
@@ -167,8 +169,8 @@ void QtDriver::showHelp(CWnd& window, UINT helpId) {
     if (!QApplication::instance())
         return;
     // The library ships no help files; say so rather than do nothing.
-    auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("ヘルプ"),
-                                QStringLiteral("この画面のヘルプ (トピック %1) はありません。").arg(helpId),
+    auto* box = new QMessageBox(QMessageBox::Information, QString::fromWCharArray(zel::res::stringText(IDS_TK_HELP_TITLE)),
+                                QString::fromWCharArray(zel::res::stringText(IDS_TK_NO_HELP)).arg(helpId),
                                 QMessageBox::Ok, topWindow());
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::NonModal);

@@ -4,29 +4,17 @@
 
 #include "host/adapter/HostElementEditors.h"
 #include "host/domutil/DocumentContext.h"
+#include "host/domutil/DomHelpers.h"
 #include "platform/domutil/eDom.h"
+#include "toolkit/CString.h"
 
 namespace host {
 namespace {
 
-std::wstring lowerWide(std::string_view s) {
-    std::wstring out;
-    for (char c : s)
-        out.push_back(static_cast<wchar_t>(std::towlower(static_cast<unsigned char>(c))));
-    return out;
-}
-
-std::wstring lowerWide(const std::wstring& s) {
-    std::wstring out;
-    for (wchar_t c : s)
-        out.push_back(static_cast<wchar_t>(std::towlower(c)));
-    return out;
-}
-
 /// The comma-separated names of a list option, lower-cased and trimmed.
 std::vector<std::wstring> listOption(const HostSettings& settings, std::string_view key) {
     std::vector<std::wstring> names;
-    std::wstring text = lowerWide(settings.option(key));
+    std::wstring text = du::toLower(zel::fromUtf8(settings.option(key)));
     size_t start = 0;
     while (start <= text.size()) {
         size_t comma = text.find(L',', start);
@@ -80,7 +68,7 @@ void HostAdapter::fillExcludedElements(std::vector<Element*>& excluded) {
     // those are looked at (the page may be large).
     for (Element* el = elementAtOrAbove(getSelection(doc_).getStartContainer()); el;
          el = Zelopp::eDom::GetParentElement(el)) {
-        std::wstring tag = lowerWide(el->getTagName());
+        std::wstring tag = du::toLower(el->getTagName());
         for (const std::wstring& t : tags)
             if (t == tag)
                 excluded.push_back(el);

@@ -6,15 +6,12 @@
 
 #include "host/css/Words.h"
 #include "platform/dom/Element.h"
+#include "toolkit/CString.h"
+#include "host/domutil/DomHelpers.h"
 
 namespace host::css {
 namespace {
 
-std::wstring lower(std::wstring s) {
-    for (wchar_t& c : s)
-        c = static_cast<wchar_t>(std::towlower(c));
-    return s;
-}
 
 std::wstring trim(const std::wstring& s) {
     size_t b = 0, e = s.size();
@@ -134,7 +131,7 @@ std::wstring importAddress(const std::wstring& prelude, size_t& end) {
         ++start;
     std::wstring p = prelude.substr(start);
     end = prelude.size();
-    if (lower(p.substr(0, 4)) == L"url(") {
+    if (zel::equalsNoCase(p.substr(0, 4), L"url(")) {
         size_t close = p.find(L')');
         if (close == std::wstring::npos)
             return std::wstring();
@@ -153,7 +150,7 @@ std::wstring importAddress(const std::wstring& prelude, size_t& end) {
 
 /// Whether a media list applies on screen.
 bool onScreen(const std::wstring& media) {
-    std::wstring m = lower(trim(media));
+    std::wstring m = du::toLower(trim(media));
     if (m.empty())
         return true;
     for (const std::wstring& part : splitTopLevel(m, L",")) {
@@ -181,7 +178,7 @@ void parseInto(const std::wstring& text, StyleSheet& sheet, bool top) {
             size_t nameEnd = i + 1;
             while (nameEnd < text.size() && (std::iswalnum(text[nameEnd]) || text[nameEnd] == L'-'))
                 ++nameEnd;
-            std::wstring name = lower(text.substr(i + 1, nameEnd - i - 1));
+            std::wstring name = du::toLower(text.substr(i + 1, nameEnd - i - 1));
             size_t stop = findTopLevel(text, nameEnd, L"{;");
             if (stop == std::wstring::npos)
                 return;
@@ -233,10 +230,10 @@ std::wstring readName(const std::wstring& s, size_t& i) {
 bool parseAttributeTest(const std::wstring& inner, AttributeTest& test) {
     size_t op = inner.find_first_of(L"=~|^$*");
     if (op == std::wstring::npos) {
-        test.name = lower(trim(inner));
+        test.name = du::toLower(trim(inner));
         return !test.name.empty();
     }
-    test.name = lower(trim(inner.substr(0, op)));
+    test.name = du::toLower(trim(inner.substr(0, op)));
     if (inner[op] == L'=') {
         test.op = L'=';
         test.value = unquote(inner.substr(op + 1));
@@ -317,7 +314,7 @@ bool parseSelector(const std::wstring& text, Selector& selector) {
         } else if (c == L':') {
             bool element = i + 1 < s.size() && s[i + 1] == L':';
             i += element ? 2 : 1;
-            std::wstring name = lower(readName(s, i));
+            std::wstring name = du::toLower(readName(s, i));
             if (i < s.size() && s[i] == L'(')
                 i = skipBlock(s, i);
             if (element || (name != L"link" && name != L"first-child")) {
@@ -330,7 +327,7 @@ bool parseSelector(const std::wstring& text, Selector& selector) {
         } else if (isNameChar(c)) {
             if (!current.tag.empty() || !current.id.empty() || !current.classes.empty())
                 return false;
-            current.tag = lower(readName(s, i));
+            current.tag = du::toLower(readName(s, i));
             ++types;
         } else {
             return false;
@@ -388,7 +385,7 @@ bool attributeMatches(const AttributeTest& t, const Element* el) {
 bool compoundMatches(const Compound& c, const Element* el) {
     if (c.never)
         return false;
-    if (!c.tag.empty() && c.tag != L"*" && lower(el->getTagName()) != c.tag)
+    if (!c.tag.empty() && c.tag != L"*" && du::toLower(el->getTagName()) != c.tag)
         return false;
     if (!c.id.empty() && el->getAttribute(L"id") != c.id)
         return false;
@@ -405,7 +402,7 @@ bool compoundMatches(const Compound& c, const Element* el) {
     for (const AttributeTest& t : c.attributes)
         if (!attributeMatches(t, el))
             return false;
-    if (c.link && !(lower(el->getTagName()) == L"a" && el->getAttributeNode(L"href")))
+    if (c.link && !(du::toLower(el->getTagName()) == L"a" && el->getAttributeNode(L"href")))
         return false;
     if (c.firstChild && previousElement(el))
         return false;
@@ -466,10 +463,10 @@ std::vector<Declaration> parseDeclarations(const std::wstring& text) {
         if (colon == std::wstring::npos)
             continue;
         Declaration d;
-        d.property = lower(trim(part.substr(0, colon)));
+        d.property = du::toLower(trim(part.substr(0, colon)));
         d.value = trim(part.substr(colon + 1));
         size_t bang = d.value.rfind(L'!');
-        if (bang != std::wstring::npos && lower(trim(d.value.substr(bang + 1))) == L"important") {
+        if (bang != std::wstring::npos && du::toLower(trim(d.value.substr(bang + 1))) == L"important") {
             d.important = true;
             d.value = trim(d.value.substr(0, bang));
         }

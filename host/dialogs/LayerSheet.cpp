@@ -12,6 +12,7 @@
 #include "resources/ids/hostdialogs.h"
 #include "toolkit/CComboBox.h"
 #include "toolkit/DataExchange.h"
+#include "toolkit/CString.h"
 
 namespace host {
 namespace {
@@ -58,7 +59,7 @@ public:
                 CString label;
                 label.LoadString(kVisibilities[i].label);
                 combo->AddString(label);
-                if (eDomEqualsNoCase(current, kVisibilities[i].value))
+                if (zel::equalsNoCase(current, kVisibilities[i].value))
                     selected = i;
             }
             combo->SetCurSel(selected);
@@ -91,9 +92,6 @@ public:
     }
 
 private:
-    static bool eDomEqualsNoCase(const std::wstring& a, const wchar_t* b) {
-        return CString(a).CompareNoCase(b) == 0;
-    }
     static constexpr int kFieldCount = static_cast<int>(std::size(kStyleFields));
 
     Element* layer_;

@@ -5,6 +5,8 @@
 #include <cwctype>
 #include <sstream>
 
+#include "host/domutil/DomHelpers.h"
+
 namespace host {
 namespace {
 
@@ -19,20 +21,6 @@ constexpr std::array<std::string_view, 10> kIdNames = {
 };
 
 std::wstring widen(std::string_view s) { return std::wstring(s.begin(), s.end()); }
-
-std::wstring upper(std::wstring_view s) {
-    std::wstring out(s);
-    for (auto& c : out)
-        c = static_cast<wchar_t>(std::towupper(c));
-    return out;
-}
-
-std::wstring lower(std::wstring_view s) {
-    std::wstring out(s);
-    for (auto& c : out)
-        c = static_cast<wchar_t>(std::towlower(c));
-    return out;
-}
 
 std::vector<std::string> split(std::string_view s, char sep) {
     std::vector<std::string> out;
@@ -116,7 +104,7 @@ public:
         }
         for (const auto& line : lines)
             if (line.words[0] == "group" && line.words.size() > 2)
-                allGroups().insert(upper(widen(line.words[2])));
+                allGroups().insert(du::toUpper(widen(line.words[2])));
         Unplaced unplaced;
         for (std::size_t i = 0; i < tables.size(); ++i)
             build(tables[i], features[i], lines, &errors, unplaced);
@@ -165,7 +153,7 @@ private:
                 std::vector<std::wstring> members;
                 expand(groups, std::vector<std::string>(w.begin() + 3, w.end()), members, line, report);
                 if (applies) {
-                    auto& g = groups[upper(widen(w[2]))];
+                    auto& g = groups[du::toUpper(widen(w[2]))];
                     g.insert(g.end(), members.begin(), members.end());
                 }
                 continue;
@@ -176,7 +164,7 @@ private:
                 if (!applies)
                     continue;
                 for (auto& tagName : split(w[2], ',')) {
-                    auto key = upper(widen(tagName));
+                    auto key = du::toUpper(widen(tagName));
                     if (w[0] == "attr" && !table.tags_.count(key)) {
                         unplaced.insert({key, line.number});
                         continue;
@@ -195,18 +183,18 @@ private:
                 }
                 if (!applies)
                     continue;
-                auto attr = upper(widen(w[3]));
+                auto attr = du::toUpper(widen(w[3]));
                 std::set<std::wstring> values;
                 for (std::size_t i = 4; i < w.size(); ++i)
-                    values.insert(lower(widen(w[i])));
+                    values.insert(du::toLower(widen(w[i])));
                 for (auto& tagName : split(w[2], ',')) {
                     if (tagName == "*") {
                         table.anyTagValues_[attr].insert(values.begin(), values.end());
                         continue;
                     }
-                    auto it = table.tags_.find(upper(widen(tagName)));
+                    auto it = table.tags_.find(du::toUpper(widen(tagName)));
                     if (it == table.tags_.end()) {
-                        unplaced.insert({upper(widen(tagName)), line.number});
+                        unplaced.insert({du::toUpper(widen(tagName)), line.number});
                         continue;
                     }
                     it->second.values[attr].insert(values.begin(), values.end());
@@ -217,7 +205,7 @@ private:
                 if (!applies)
                     continue;
                 for (std::size_t i = 2; i < w.size(); ++i)
-                    table.blockOnly_.insert(upper(widen(w[i])));
+                    table.blockOnly_.insert(du::toUpper(widen(w[i])));
                 continue;
             }
             report(line, "unknown directive " + w[0]);
@@ -229,10 +217,10 @@ private:
                        std::vector<std::wstring>& out, const Line& line, Report& report) {
         for (const auto& word : words) {
             if (word.empty() || word[0] != '@') {
-                out.push_back(upper(widen(word)));
+                out.push_back(du::toUpper(widen(word)));
                 continue;
             }
-            auto name = upper(widen(word.substr(1)));
+            auto name = du::toUpper(widen(word.substr(1)));
             auto it = groups.find(name);
             if (it != groups.end())
                 out.insert(out.end(), it->second.begin(), it->second.end());
@@ -264,7 +252,7 @@ const Catalog& catalog() {
 }  // namespace
 
 const DocTypeTable::TagDef* DocTypeTable::tag(std::wstring_view name) const {
-    auto it = tags_.find(upper(name));
+    auto it = tags_.find(du::toUpper(name));
     return it == tags_.end() ? nullptr : &it->second;
 }
 
@@ -274,7 +262,7 @@ bool DocTypeTable::definesAttr(std::wstring_view tagName, std::wstring_view attr
     const TagDef* def = tag(tagName);
     if (!def)
         return false;
-    auto key = upper(attr);
+    auto key = du::toUpper(attr);
     return std::find(def->attrs.begin(), def->attrs.end(), key) != def->attrs.end();
 }
 
@@ -282,18 +270,18 @@ bool DocTypeTable::definesValue(std::wstring_view tagName, std::wstring_view att
                                 std::wstring_view value) const {
     if (!definesAttr(tagName, attr))
         return false;
-    auto key = upper(attr);
+    auto key = du::toUpper(attr);
     const std::set<std::wstring>* values = nullptr;
     const TagDef* def = tag(tagName);
     if (auto it = def->values.find(key); it != def->values.end())
         values = &it->second;
     else if (auto any = anyTagValues_.find(key); any != anyTagValues_.end())
         values = &any->second;
-    return !values || values->count(lower(value)) > 0;
+    return !values || values->count(du::toLower(value)) > 0;
 }
 
 bool DocTypeTable::isBlockOnly(std::wstring_view tagName) const {
-    return blockOnly_.count(upper(tagName)) > 0;
+    return blockOnly_.count(du::toUpper(tagName)) > 0;
 }
 
 std::vector<std::wstring> DocTypeTable::tagNames() const {

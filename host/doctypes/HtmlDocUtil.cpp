@@ -5,16 +5,12 @@
 #include "host/doctypes/KindNames.h"
 #include "platform/dom/ElementKind.h"
 #include "platform/domutil/eDom.h"
+#include "toolkit/CString.h"
+#include "host/domutil/DomHelpers.h"
 
 namespace host {
 namespace {
 
-std::wstring upper(std::wstring_view s) {
-    std::wstring out(s);
-    for (auto& c : out)
-        c = static_cast<wchar_t>(std::towupper(c));
-    return out;
-}
 
 // Public identifiers, upper-cased, tried in order; the first contained in
 // the declaration decides.
@@ -91,7 +87,7 @@ void scan(const Node* node, JspFindings& found) {
 }  // namespace
 
 DocTypeId docTypeFromDeclaration(std::wstring_view doctypeData) {
-    auto text = upper(doctypeData);
+    auto text = du::toUpper(doctypeData);
     for (const auto& p : kPublicIds)
         if (text.find(p.text) != std::wstring::npos)
             return p.id;
@@ -160,9 +156,9 @@ bool HtmlDocUtil::isPageEffectApplied() const {
     std::vector<Element*> metas;
     Zelopp::eDom::FindElementsInChildren(metas, head, ElementKind::META);
     for (Element* meta : metas) {
-        auto equiv = upper(meta->getAttribute(L"HTTP-EQUIV"));
+        auto equiv = meta->getAttribute(L"HTTP-EQUIV");
         for (auto effect : kEffects)
-            if (equiv == effect)
+            if (zel::equalsNoCase(equiv, effect))
                 return true;
     }
     return false;

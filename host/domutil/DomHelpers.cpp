@@ -5,17 +5,11 @@
 
 #include "platform/dom/Document.h"
 #include "platform/dom/ElementType.h"
+#include "toolkit/CString.h"
 
 namespace host::du {
 
-bool iequals(std::wstring_view a, std::wstring_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::towupper(a[i]) != std::towupper(b[i]))
-            return false;
-    return true;
-}
+bool iequals(std::wstring_view a, std::wstring_view b) { return zel::equalsNoCase(a, b); }
 
 std::wstring toUpper(std::wstring_view s) {
     std::wstring out(s);
@@ -27,7 +21,7 @@ std::wstring toUpper(std::wstring_view s) {
 std::wstring toLower(std::wstring_view s) {
     std::wstring out(s);
     for (auto& c : out)
-        c = static_cast<wchar_t>(std::towlower(c));
+        c = zel::foldCase(c);
     return out;
 }
 

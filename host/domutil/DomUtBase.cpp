@@ -11,6 +11,7 @@
 #include "host/dom/NodeSource.h"
 #include "host/domutil/TextPoint.h"
 #include "platform/domutil/eDom.h"
+#include "toolkit/CString.h"
 
 using host::du::asElement;
 
@@ -93,9 +94,8 @@ namespace {
 std::wstring retaggedStart(const std::wstring& start, const std::wstring& oldName, const std::wstring& newName) {
     if (start.size() < oldName.size() + 2 || start[0] != L'<')
         return {};
-    for (size_t i = 0; i < oldName.size(); ++i)
-        if (std::towlower(start[1 + i]) != std::towlower(oldName[i]))
-            return {};
+    if (!zel::equalsNoCase(std::wstring_view(start).substr(1, oldName.size()), oldName))
+        return {};
     wchar_t after = start[1 + oldName.size()];
     if (after != L'>' && after != L'/' && !std::iswspace(after))
         return {};

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "platform/services/PathUtil.h"
+#include "host/domutil/DomHelpers.h"
 
 int CZelTktUtil::whatKindOfFile(const CString& path, bool mustExist) {
     namespace fs = std::filesystem;
@@ -34,7 +35,7 @@ int CZelTktUtil::whatKindOfFile(const CString& path, bool mustExist) {
     if (ext.empty())
         return kOtherFile;
     ext.erase(0, 1);
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](wchar_t c) { return static_cast<wchar_t>(std::towlower(c)); });
+    ext = host::du::toLower(ext);
     for (const Extension& e : kExtensions)
         if (ext == e.ext)
             return e.kind;

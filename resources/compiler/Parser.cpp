@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string_view>
@@ -343,7 +344,31 @@ struct Parser {
             return stringLine(t);
         if (key == "bitmap")
             return startBitmap(t);
-        in.error("unknown declaration '" + key + "' (expected dialog, string or bitmap)");
+        if (key == "name")
+            return nameLine(t);
+        in.error("unknown declaration '" + key + "' (expected dialog, string, bitmap or name)");
+    }
+
+    // name KIND ID NAME
+    void nameLine(const std::vector<Token>& t) {
+        static const char* kinds[] = {"dialog", "control", "string", "bitmap"};
+        NamedNumber n;
+        n.file = in.file;
+        n.line = in.line;
+        if (t.size() != 4 || t[1].quoted || !isName(t[3])) {
+            in.error("a name line is: name dialog|control|string|bitmap NUMBER NAME");
+            return;
+        }
+        auto kind = std::find(std::begin(kinds), std::end(kinds), t[1].word);
+        if (kind == std::end(kinds)) {
+            in.error("unknown kind '" + t[1].word + "' (expected dialog, control, string or bitmap)");
+            return;
+        }
+        n.kind = static_cast<int>(kind - std::begin(kinds));
+        if (!readInt(t[2], "the number", n.id))
+            return;
+        n.name = t[3].word;
+        module.names.push_back(std::move(n));
     }
 
     // string ID [NAME] "text"

@@ -50,10 +50,21 @@ struct Bitmap {
     int line = 0;
 };
 
+/// A name given to a number without its resource: a control or template
+/// that code addresses but that no data file of this module lays out.
+struct NamedNumber {
+    int id = 0;
+    std::string name;
+    int kind = 0;  // 0 dialog, 1 control, 2 string, 3 bitmap
+    std::string file;
+    int line = 0;
+};
+
 struct Module {
     std::vector<Dialog> dialogs;
     std::vector<String> strings;
     std::vector<Bitmap> bitmaps;
+    std::vector<NamedNumber> names;
 };
 
 struct Diagnostic {

@@ -13,7 +13,7 @@
 #include "platform/adapter/HostEntryPoints.h"
 #include "platform/dom/ElementKind.h"
 #include "resources/ids/hostdialogs.h"
-#include "tests/framework/FrameworkFixture.h"
+#include "tests/support/FrameworkFixture.h"
 #include "toolkit/MessageBox.h"
 #include "toolkit/UserActions.h"
 

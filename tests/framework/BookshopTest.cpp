@@ -9,7 +9,7 @@
 #include "framework/eBook.h"
 #include "framework/eLineBook.h"
 #include "platform/dom/ElementKind.h"
-#include "tests/framework/FrameworkFixture.h"
+#include "tests/support/FrameworkFixture.h"
 
 using namespace eAttr::Ai;
 using zeltest::HostPage;

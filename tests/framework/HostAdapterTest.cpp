@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/domutil/JspVersion.h"
-#include "tests/framework/FrameworkFixture.h"
+#include "tests/support/FrameworkFixture.h"
 
 using zeltest::HostPage;
 

@@ -13,7 +13,7 @@
 #include "platform/adapter/CZelTktDialogEngineer.h"
 #include "platform/dom/ElementKind.h"
 #include "resources/Resources.h"
-#include "tests/framework/FrameworkFixture.h"
+#include "tests/support/FrameworkFixture.h"
 #include "toolkit/CButton.h"
 #include "toolkit/CComboBox.h"
 #include "toolkit/CListBox.h"

@@ -6,7 +6,7 @@
 #include "framework/eBook.h"
 #include "platform/dom/ElementKind.h"
 #include "resources/ids/framework-pages.h"
-#include "tests/framework/FrameworkFixture.h"
+#include "tests/support/FrameworkFixture.h"
 #include "toolkit/MessageBox.h"
 #include "toolkit/UserActions.h"
 

@@ -13,7 +13,7 @@
 #include "gui/ModalWindow.h"
 #include "gui/QtDriver.h"
 #include "resources/ids/framework-pages.h"
-#include "tests/framework/FrameworkFixture.h"
+#include "tests/support/FrameworkFixture.h"
 #include "tests/gui/GuiTestSupport.h"
 #include "toolkit/MessageBox.h"
 

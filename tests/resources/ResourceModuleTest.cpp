@@ -98,6 +98,9 @@ TEST(ResourceCompiler, ReportsMistakesWithTheirLine) {
         {"dialog 1\n  size 10 10\n  picture 5 0 0 5 5 bitmap:99\nend\n", 3, "bitmap 99, which no file defines"},
         {"bitmap 9 2 1\n  color . #fff\n  row ..\nend\n", 2, "#RRGGBB"},
         {"bitmap 9 2 2\n  color . #ffffff\n  row ..\nend\n", 4, "has 1 rows, expected 2"},
+        {"name widget 5 IDC_A\n", 1, "unknown kind 'widget'"},
+        {"name control 5\n", 1, "a name line is"},
+        {"string 5 IDC_A \"a\"\nname control 5 IDC_A\n", 2, "IDC_A stands for"},
     };
     for (const Case& c : cases) {
         zel::rc::Module m;
@@ -108,6 +111,16 @@ TEST(ResourceCompiler, ReportsMistakesWithTheirLine) {
         EXPECT_EQ(errors[0].line, c.line) << c.text << errors[0].text();
         EXPECT_NE(errors[0].message.find(c.message), std::string::npos) << errors[0].text();
     }
+}
+
+TEST(ResourceCompiler, NamesANumberWithoutItsResource) {
+    zel::rc::Module m;
+    std::vector<zel::rc::Diagnostic> errors;
+    ASSERT_TRUE(zel::rc::parseFile("name control 20882 IDC_X_ALIGN\nname dialog 1413 IDD_X\n", "x.zrc", m, errors));
+    ASSERT_TRUE(zel::rc::checkModule(m, errors)) << errors[0].text();
+    std::string header = zel::rc::generateIdHeader(m, "x.zrc");
+    EXPECT_NE(header.find("IDC_X_ALIGN = 20882;"), std::string::npos) << header;
+    EXPECT_NE(header.find("IDD_X = 1413;"), std::string::npos) << header;
 }
 
 TEST(ResourceModule, AddedResourcesCannotReplaceCompiledOnes) {

@@ -1,7 +1,7 @@
 <%@ page contentType="text/html; charset=Shift_JIS" pageEncoding="Shift_JIS" %>
 <%@ page import="java.util.*, jp.example.shop.*" session="true" errorPage="/error.jsp" %>
-<%@ taglib uri="http://java.sun.com/jsp/jstl/core" prefix="c" %>
-<%@ taglib uri="http://java.sun.com/jsp/jstl/fmt" prefix="fmt" %>
+<%@ taglib uri="http://example.org/tags/core" prefix="c" %>
+<%@ taglib uri="http://example.org/tags/fmt" prefix="fmt" %>
 <%@ taglib tagdir="/WEB-INF/tags" prefix="shop" %>
 <%-- 商品一覧ページ：カートと検索 --%>
 <jsp:useBean id="cart" class="jp.example.shop.Cart" scope="session">

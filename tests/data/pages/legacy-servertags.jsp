@@ -12,7 +12,7 @@
 <PARAM NAME="style" VALUE="compact">
 ニュースを読み込めません。
 </SERVLET>
-<DBCONNECT ID="conn" URL="jdbc:db2:SHOP" DRIVER="COM.ibm.db2.jdbc.app.DB2Driver" USERID="guest" PASSWD="">
+<DBCONNECT ID="conn" URL="jdbc:exampledb:SHOP" DRIVER="org.example.db.Driver" USERID="guest" PASSWD="">
 接続できません。
 </DBCONNECT>
 <DBQUERY CONNECTION="conn" ID="orders" LIMIT="20">SELECT id, total FROM orders WHERE total<1000 AND user_id = '#u.id#'</DBQUERY>

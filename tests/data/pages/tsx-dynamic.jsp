@@ -3,7 +3,7 @@
 <html>
 <head><title>売上レポート</title></head>
 <body>
-<tsx:dbconnect id="conn" userid="report" passwd="" url="jdbc:db2:SALES" driver="COM.ibm.db2.jdbc.app.DB2Driver">
+<tsx:dbconnect id="conn" userid="report" passwd="" url="jdbc:exampledb:SHOP" driver="org.example.db.Driver">
 </tsx:dbconnect>
 <tsx:dbquery connection="conn" id="sales" limit="100">
 SELECT region, amount FROM sales WHERE amount > 0 AND region <> 'X'
