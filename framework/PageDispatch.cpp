@@ -4,6 +4,7 @@
 #include <cwctype>
 
 #include "pages/html/ImgPage.h"
+#include "pages/html/block/BlockPages.h"
 #include "pages/html/LinkPage.h"
 #include "pages/html/TextLevelPages.h"
 #include "pages/html/UnknownPage.h"
@@ -54,7 +55,7 @@ const DispatchRow kDispatch[] = {
     {{A, AREA},                                            {"LinkPage", withFramesServantPvc<LinkPage>}},
     {{ABBR, ACRONYM, CITE, CODE, DFN, EM, KBD, SAMP, STRONG, VAR},
                                                            {"EmphasisPage", withServant<EmphasisPage>}},
-    {{ADDRESS, BLOCKQUOTE, H1, H2, H3, H4, H5, H6, P, PRE},{"ParagraphPage", nullptr}},
+    {{ADDRESS, BLOCKQUOTE, H1, H2, H3, H4, H5, H6, P, PRE},{"ParagraphPage", withServant<ParagraphPage>}},
     {{APPLET},                                             {"AppletPage", nullptr}},
     {{B, BLINK, FONT, I, S, STRIKE, SUB, SUP, TT, U},      {"FontPage", withServant<FontPage>}},
     {{BASEFONT},                                           {"BasefontPage", withServant<BasefontPage>}},
@@ -63,14 +64,14 @@ const DispatchRow kDispatch[] = {
     {{BODY},                                               {"HeadPage", nullptr}},          // adapter, frames, servant
     {{BR},                                                 {"BreakPage", withServant<BreakPage>}},
     {{BUTTON},                                             {"ButtonPage", nullptr}},
-    {{CENTER, DIV},                                        {"DivPage", nullptr}},
+    {{CENTER, DIV},                                        {"DivPage", withServant<DivPage>}},
     {{DD, DL, DT},                                         {"DefListPage", nullptr}},
     {{DEL, INS},                                           {"InsDelPage", withServant<InsDelPage>}},
     {{DIR, LI, MENU, OL, UL},                              {"ListPage", nullptr}},
     {{EMBED},                                              {"EmbedPage", nullptr}},
     {{FIELDSET},                                           {"FieldsetPage", nullptr}},
     {{FORM},                                               {"FormPage", nullptr}},          // adapter, frames, servant
-    {{HR},                                                 {"HrPage", nullptr}},
+    {{HR},                                                 {"HrPage", withServant<HrPage>}},
     {{IFRAME},                                             {"IframePage", nullptr}},
     {{IMG},                                                {"ImgPage", withServant<ImgPage>}},
     // INPUT: by its TYPE, kInputPages below.
@@ -79,12 +80,12 @@ const DispatchRow kDispatch[] = {
     {{NOSCRIPT, SPAN},                                     {"SpanPage", withServant<SpanPage>}},
     {{OBJECT},                                             {"ObjectPage", nullptr}},
     {{Q},                                                  {"QPage", withServant<QPage>}},
-    {{SCRIPT},                                             {"ScriptPage", nullptr}},
+    {{SCRIPT},                                             {"ScriptPage", withServant<ScriptPage>}},
     {{SELECT},                                             {"SelectPage", nullptr}},
     {{TABLE, TBODY, TD, TFOOT, TH, THEAD, TR},             {"TablePage", nullptr}},
     {{TEXTAREA},                                           {"TextareaPage", nullptr}},
-    {{MARQUEE},                                            {"MarqueePage", nullptr}},
-    {{RUBY},                                               {"RubyPage", nullptr}},
+    {{MARQUEE},                                            {"MarqueePage", withServant<MarqueePage>}},
+    {{RUBY},                                               {"RubyPage", withServant<RubyPage>}},
     {{SSI_CONFIG},                                         {"SsiConfigPage", nullptr}},
     {{SSI_ECHO},                                           {"SsiEchoPage", nullptr}},
     {{SSI_EXEC},                                           {"SsiExecPage", nullptr}},
@@ -148,7 +149,7 @@ const NewElementRow kNewElementPages[] = {
     {NewElementBook::Form,        SELECT,   {"SelectPage", nullptr}},
     {NewElementBook::Form,        TEXTAREA, {"TextareaPage", nullptr}},
     // Form, INPUT: by its TYPE, as in the dispatch.
-    {NewElementBook::Ruby,        RUBY,     {"RubyPage", nullptr}},
+    {NewElementBook::Ruby,        RUBY,     {"RubyPage", withServant<RubyPage>}},
     {NewElementBook::InlineFrame, IFRAME,   {"IframePage", nullptr}},
 };
 // clang-format on

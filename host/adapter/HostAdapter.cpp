@@ -1,5 +1,6 @@
 #include "host/adapter/HostAdapter.h"
 
+#include <cstdlib>
 #include <cwctype>
 
 #include "host/adapter/HostElementEditors.h"
@@ -93,6 +94,21 @@ bool HostAdapter::isElementDialogAvailable(Element* el) {
 
 bool HostAdapter::isAdvancedPageAvailable(Element* el, int) {
     return el && settings_.optionFlag("advanced-page", true);
+}
+
+Element* HostAdapter::changeElementKind(Element* el, int kind, int) {
+    if (!el || kind <= 0 || !el->getParentNode())
+        return nullptr;
+    if (el->getElementID() == kind)
+        return el;
+    return domUtBase_.replaceTag(el->getElementID(), kind, el, false, true);
+}
+
+int HostAdapter::getScriptFilterIndex() {
+    if (scriptFilterIndex_ > 0)
+        return scriptFilterIndex_;
+    int index = std::atoi(settings_.option("script.filter-index", "1").c_str());
+    return index > 0 ? index : 1;
 }
 
 }  // namespace host
