@@ -66,6 +66,15 @@ public:
     /// Starts from the option "script.filter-index" (1 without it).
     int getScriptFilterIndex() override;
     void setScriptFilterIndex(int index) override { scriptFilterIndex_ = index; }
+    void notifyDocumentChanged(int what) override { documentChanges_.push_back(what); }
+    void notifyTitleChanged(const std::wstring& title) override { titles_.push_back(title); }
+    std::wstring getOutputEncoding() override;
+    /// Through the document's encoding layer (iconv); the declarations are
+    /// rewritten in place, touching nothing else.
+    bool setOutputEncoding(const std::wstring& name, int& unmappable) override;
+
+    const std::vector<int>& documentChanges() const { return documentChanges_; }
+    const std::vector<std::wstring>& titleNotes() const { return titles_; }
 
     /// A frame manager for the frame pages; not owned, may be null.
     void setFrameManager(CFrmManagerIF* frames) { frames_ = frames; }
@@ -84,6 +93,8 @@ private:
     std::unique_ptr<CZelElementEditorsIF> editors_;
     std::vector<PostedCommand> posted_;
     int scriptFilterIndex_ = 0;  ///< 0: not chosen yet
+    std::vector<int> documentChanges_;
+    std::vector<std::wstring> titles_;
 };
 
 }  // namespace host
