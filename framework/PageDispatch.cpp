@@ -5,6 +5,7 @@
 
 #include "pages/html/ImgPage.h"
 #include "pages/html/block/BlockPages.h"
+#include "pages/html/head/HeadPage.h"
 #include "pages/html/LinkPage.h"
 #include "pages/html/TextLevelPages.h"
 #include "pages/html/UnknownPage.h"
@@ -61,7 +62,7 @@ const DispatchRow kDispatch[] = {
     {{BASEFONT},                                           {"BasefontPage", withServant<BasefontPage>}},
     {{BDO},                                                {"BdoPage", withServant<BdoPage>}},
     {{BIG, SMALL},                                         {"BigSmallPage", withServant<BigSmallPage>}},
-    {{BODY},                                               {"HeadPage", nullptr}},          // adapter, frames, servant
+    {{BODY},                                               {"HeadPage", withFramesServant<HeadPage>}},          // adapter, frames, servant
     {{BR},                                                 {"BreakPage", withServant<BreakPage>}},
     {{BUTTON},                                             {"ButtonPage", nullptr}},
     {{CENTER, DIV},                                        {"DivPage", withServant<DivPage>}},
