@@ -5,6 +5,7 @@
 
 #include "pages/html/ImgPage.h"
 #include "pages/html/block/BlockPages.h"
+#include "pages/html/frames/IframePages.h"
 #include "pages/html/head/HeadPage.h"
 #include "pages/html/LinkPage.h"
 #include "pages/html/TextLevelPages.h"
@@ -73,7 +74,7 @@ const DispatchRow kDispatch[] = {
     {{FIELDSET},                                           {"FieldsetPage", nullptr}},
     {{FORM},                                               {"FormPage", nullptr}},          // adapter, frames, servant
     {{HR},                                                 {"HrPage", withServant<HrPage>}},
-    {{IFRAME},                                             {"IframePage", nullptr}},
+    {{IFRAME},                                             {"IframePage", withServant<IframePage>}},
     {{IMG},                                                {"ImgPage", withServant<ImgPage>}},
     // INPUT: by its TYPE, kInputPages below.
     {{ISINDEX},                                            {"IsindexPage", nullptr}},
@@ -151,7 +152,7 @@ const NewElementRow kNewElementPages[] = {
     {NewElementBook::Form,        TEXTAREA, {"TextareaPage", nullptr}},
     // Form, INPUT: by its TYPE, as in the dispatch.
     {NewElementBook::Ruby,        RUBY,     {"RubyPage", withServant<RubyPage>}},
-    {NewElementBook::InlineFrame, IFRAME,   {"IframePage", nullptr}},
+    {NewElementBook::InlineFrame, IFRAME,   {"IFramePage", withServant<IFramePage>}},
 };
 // clang-format on
 
