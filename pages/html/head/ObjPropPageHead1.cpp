@@ -11,6 +11,7 @@
 #include "platform/domutil/CZelDomUtHead.h"
 #include "platform/domutil/Targets.h"
 #include "platform/services/CZelAdapterFileIF.h"
+#include "platform/services/links/FrameBorder.h"
 #include "resources/ids/head.h"
 #include "resources/ids/links.h"
 #include "toolkit/MessageBox.h"
@@ -60,6 +61,14 @@ const Element* firstHeading(const Node* node) {
 
 CZelObjPropPageHead1::CZelObjPropPageHead1(Element* el, CFrmManagerIF* frames)
     : CZelElementPropPage(IDD_OBJPROP_HEAD1, el), frames_(frames) {}
+
+CZelObjPropPageHead1::~CZelObjPropPageHead1() = default;
+
+void CZelObjPropPageHead1::OnTarget() {
+    if (frameBorder_)
+        frameBorder_->draw();
+    changed(kTarget);
+}
 
 const MessageMap* CZelObjPropPageHead1::GetMessageMap() const {
     static const MessageMap map(CZelElementPropPage::GetMessageMap(), {
@@ -164,6 +173,14 @@ BOOL CZelObjPropPageHead1::initPage() {
         for (const TargetEntry& t : kTargets)
             targets->AddString(loadString(t.display));
         Targets names(doc, frames_, false);
+        // The frame diagram marks the frame the target names; it is drawn
+        // only when the page has frames to show.
+        diagram_.SubclassDlgItem(IDC_HEAD_FRAMES, this);
+        if (frames_) {
+            frameBorder_ = std::make_unique<FrameBorder>(frames_, this, &diagram_, targets);
+            showControl(IDC_HEAD_FRAMES, names.hasFrames());
+            enableIfDefined(IDC_HEAD_FRAMES, BASE, L"TARGET");
+        }
         for (const Twin& twin : names.getNames())
             if (targets->FindStringExact(-1, twin.display.c_str()) < 0)
                 targets->AddString(twin.display.c_str());
@@ -178,6 +195,8 @@ BOOL CZelObjPropPageHead1::initPage() {
     }
     enableIfDefined(IDC_HEAD_TARGET, BASE, L"TARGET");
     enableIfDefined(IDC_HEAD_BASE, BASE, L"HREF");
+    if (frameBorder_)
+        frameBorder_->draw();
     showControl(IDC_HEAD_SUMMARY, false);
     enableControl(IDC_HEAD_SUMMARY, false);
     enableCommonButtons();

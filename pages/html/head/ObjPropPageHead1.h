@@ -3,17 +3,21 @@
 // address and target, icon, DOCTYPE, HTML or XHTML, language and the
 // encoding the page is saved in.
 
+#include <memory>
+
 #include "content/CZelIconStatic.h"
 #include "pages/html/ElementPropPage.h"
 #include "pages/html/head/HeadCombos.h"
 
 class CFrmManagerIF;
 class Document;
+class FrameBorder;
 
 class CZelObjPropPageHead1 : public CZelElementPropPage {
 public:
     /// Neither is owned; el is the BODY, frames may be null.
     CZelObjPropPageHead1(Element* el, CFrmManagerIF* frames);
+    ~CZelObjPropPageHead1() override;
 
     BOOL initPage() override;
     /// Writes what changed: base, title, target, icon, HTML/XHTML, DOCTYPE,
@@ -36,7 +40,7 @@ private:
     void changed(unsigned flag);
     void OnTitle() { changed(kTitle); }
     void OnBase() { changed(kBase); }
-    void OnTarget() { changed(kTarget); }
+    void OnTarget();
     void OnLang() { changed(kLang); }
     void OnDocType() { changed(kDocType); }
     void OnIcon();
@@ -59,4 +63,6 @@ private:
     CZelLangComboBox lang_;
     CZelEncodeComboBox encoding_;
     CZelIconStatic iconPreview_;
+    CStatic diagram_;
+    std::unique_ptr<FrameBorder> frameBorder_;  ///< the frame diagram, with a frame manager only
 };
