@@ -1,6 +1,7 @@
 #include "pages/html/head/ObjPropPageHead1.h"
 
 #include "framework/CZelObjPropDlg.h"
+#include "platform/adapter/CFrmManagerIF.h"
 #include "platform/adapter/COptionEngineer.h"
 #include "platform/adapter/CZelAdapterDocIF.h"
 #include "platform/adapter/CZelCoreAdapterIF.h"
@@ -14,6 +15,7 @@
 #include "platform/services/links/FrameBorder.h"
 #include "resources/ids/head.h"
 #include "resources/ids/links.h"
+#include "toolkit/ClickPoint.h"
 #include "toolkit/MessageBox.h"
 
 using namespace ElementKind;
@@ -64,6 +66,31 @@ CZelObjPropPageHead1::CZelObjPropPageHead1(Element* el, CFrmManagerIF* frames)
 
 CZelObjPropPageHead1::~CZelObjPropPageHead1() = default;
 
+void CZelObjPropPageHead1::OnDiagram() {
+    if (!initialised_ || !frameBorder_ || !frames_)
+        return;
+    if (std::optional<CPoint> at = zel::clickPoint()) {
+        CRect place;
+        diagram_.GetWindowRect(&place);
+        ScreenToClient(&place);
+        if (!frameBorder_->doLButtonDown(CPoint(place.left + at->x, place.top + at->y)))
+            return;
+    } else {
+        std::vector<FrameCell> cells = frames_->getFrameCells();
+        if (cells.empty())
+            return;
+        CString current;
+        GetDlgItemText(IDC_HEAD_TARGET, current);
+        size_t next = 0;
+        for (size_t i = 0; i < cells.size(); ++i)
+            if (cells[i].name == current.str())
+                next = (i + 1) % cells.size();
+        SetDlgItemText(IDC_HEAD_TARGET, cells[next].name.c_str());
+    }
+    frameBorder_->draw();
+    changed(kTarget);
+}
+
 void CZelObjPropPageHead1::OnTarget() {
     if (frameBorder_)
         frameBorder_->draw();
@@ -76,6 +103,7 @@ const MessageMap* CZelObjPropPageHead1::GetMessageMap() const {
         {EN_CHANGE, IDC_HEAD_BASE, &CZelObjPropPageHead1::OnBase},
         {CBN_EDITCHANGE, IDC_HEAD_TARGET, &CZelObjPropPageHead1::OnTarget},
         {CBN_SELCHANGE, IDC_HEAD_TARGET, &CZelObjPropPageHead1::OnTarget},
+        {STN_CLICKED, IDC_HEAD_FRAMES, &CZelObjPropPageHead1::OnDiagram},
         {EN_CHANGE, IDC_HEAD_ICON, &CZelObjPropPageHead1::OnIcon},
         {BN_CLICKED, IDC_HEAD_ICON_BROWSE, &CZelObjPropPageHead1::OnIconBrowse},
         {CBN_EDITCHANGE, IDC_HEAD_DOCTYPE, &CZelObjPropPageHead1::OnDocType},

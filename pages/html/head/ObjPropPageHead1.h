@@ -41,6 +41,9 @@ private:
     void OnTitle() { changed(kTitle); }
     void OnBase() { changed(kBase); }
     void OnTarget();
+    /// A click in the frame diagram names the frame clicked as the target;
+    /// a click without a point (a keyboard) the next frame.
+    void OnDiagram();
     void OnLang() { changed(kLang); }
     void OnDocType() { changed(kDocType); }
     void OnIcon();
