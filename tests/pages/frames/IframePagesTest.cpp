@@ -7,7 +7,9 @@
 #include "platform/dom/Element.h"
 #include "platform/dom/ElementKind.h"
 #include "platform/domutil/DomUtBase.h"
+#include "host/links/FramesetManager.h"
 #include "resources/ids/frames.h"
+#include "resources/ids/head.h"
 #include "tests/pages/PagesFixture.h"
 #include "toolkit/CButton.h"
 #include "toolkit/CComboBox.h"
@@ -93,6 +95,26 @@ TEST(NewInlineFrame, AcceptedKeepsTheFrameCancelledTakesItOut) {
         else
             EXPECT_TRUE(page.unchanged());
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FrameDiagram, AClickNamesTheTargetFrame) {
+    FamilyPage page("pages_frames", "content.html");
+    auto frames = host::FramesetManager::find(page.doc.get(), zeltest::familyData("pages_frames") / "content.html", "");
+    ASSERT_NE(frames, nullptr);
+    page.adapter.setFrameManager(frames.get());
+    {
+        eAttr::Ai::eBook book(&page.adapter, zeltest::HostPage::rangeOf(page.doc->getBODYElement()), frames.get(), true);
+        page.runWith(book, [](CDialog& d) {
+            EXPECT_TRUE(zel::user::findControl(d, IDC_HEAD_FRAMES)->IsWindowVisible());
+        });
+    }
+    eAttr::Ai::eBook book(&page.adapter, zeltest::HostPage::rangeOf(page.doc->getBODYElement()), frames.get(), true);
+    ASSERT_TRUE(page.run(book, {"clickat IDC_HEAD_FRAMES 60,10", "ok"}));
+    EXPECT_EQ(page.save(), page.originalWith("<base target=\"menu\">", "<base target=\"main\">"));
 }
 
 }  // namespace
