@@ -8,8 +8,8 @@ class Element;
 
 class CFrmElement {
 public:
-    /// Size units.
-    enum Unit : int { kPixels = 0, kPercent = 1, kRelative = 2 };
+    /// Size units, in the order the frame pages list them.
+    enum Unit : int { kPercent = 0, kPixels = 1, kRelative = 2 };
     /// Scrolling types: 0 the browser decides (no SCROLLING, or "auto"),
     /// 1 "yes", 2 "no".
     enum Scrolling : int { kScrollAuto = 0, kScrollYes = 1, kScrollNo = 2 };

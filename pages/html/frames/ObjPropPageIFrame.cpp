@@ -15,7 +15,7 @@
 #include "toolkit/DataExchange.h"
 
 namespace {
-constexpr UINT kUnits[] = {IDS_FRAME_UNIT_PIXELS, IDS_FRAME_UNIT_PERCENT};
+constexpr UINT kUnits[] = {IDS_FRAME_UNIT_PERCENT, IDS_FRAME_UNIT_PIXELS};
 constexpr UINT kScrolling[] = {IDS_SCROLLING_AUTO, IDS_SCROLLING_YES, IDS_SCROLLING_NO};
 constexpr UINT kAligns[] = {IDS_ALIGN_NONE, IDS_ALIGN_TOP, IDS_ALIGN_MIDDLE, IDS_ALIGN_BOTTOM, IDS_IMG_ALIGN_LEFT,
                             IDS_IMG_ALIGN_RIGHT};
@@ -36,7 +36,7 @@ void fill(CWnd* control, std::initializer_list<UINT> labels) {
 /// The size attribute read into the field's number and its unit.
 void readSize(const Element* el, const wchar_t* name, int preset, CString& field, int& unit) {
     std::wstring text = el->getAttribute(name);
-    unit = CFrmElement::kPercent;
+    unit = CFrmElement::kPixels;
     if (text.empty())
         return;
     int value = preset;

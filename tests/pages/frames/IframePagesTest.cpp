@@ -30,9 +30,9 @@ TEST(IframePage, Shows) {
     page.inspect(L"f1", [](CDialog& d) {
         EXPECT_EQ(control(d, IDC_IFRAME_SRC)->windowText(), L"news.html");
         EXPECT_EQ(control(d, IDC_IFRAME_WIDTH)->windowText(), L"50");
-        EXPECT_EQ(static_cast<CComboBox*>(control(d, IDC_IFRAME_WIDTH_UNIT))->GetCurSel(), 1);
+        EXPECT_EQ(static_cast<CComboBox*>(control(d, IDC_IFRAME_WIDTH_UNIT))->GetCurSel(), 0);
         EXPECT_EQ(control(d, IDC_IFRAME_HEIGHT)->windowText(), L"200");
-        EXPECT_EQ(static_cast<CComboBox*>(control(d, IDC_IFRAME_HEIGHT_UNIT))->GetCurSel(), 0);
+        EXPECT_EQ(static_cast<CComboBox*>(control(d, IDC_IFRAME_HEIGHT_UNIT))->GetCurSel(), 1);
         EXPECT_EQ(static_cast<CButton*>(control(d, IDC_IFRAME_FRAMEBORDER))->GetCheck(), BST_UNCHECKED);
         EXPECT_EQ(control(d, IDC_IFRAME_CONTENT)->windowText(), L"ニュース");
     });
