@@ -7,6 +7,7 @@
 #include "pages/html/block/BlockPages.h"
 #include "pages/html/frames/IframePages.h"
 #include "pages/html/head/HeadPage.h"
+#include "pages/html/objects/ObjectPages.h"
 #include "pages/html/LinkPage.h"
 #include "pages/html/TextLevelPages.h"
 #include "pages/html/UnknownPage.h"
@@ -58,7 +59,7 @@ const DispatchRow kDispatch[] = {
     {{ABBR, ACRONYM, CITE, CODE, DFN, EM, KBD, SAMP, STRONG, VAR},
                                                            {"EmphasisPage", withServant<EmphasisPage>}},
     {{ADDRESS, BLOCKQUOTE, H1, H2, H3, H4, H5, H6, P, PRE},{"ParagraphPage", withServant<ParagraphPage>}},
-    {{APPLET},                                             {"AppletPage", nullptr}},
+    {{APPLET},                                             {"AppletPage", withServant<AppletPage>}},
     {{B, BLINK, FONT, I, S, STRIKE, SUB, SUP, TT, U},      {"FontPage", withServant<FontPage>}},
     {{BASEFONT},                                           {"BasefontPage", withServant<BasefontPage>}},
     {{BDO},                                                {"BdoPage", withServant<BdoPage>}},
@@ -70,7 +71,7 @@ const DispatchRow kDispatch[] = {
     {{DD, DL, DT},                                         {"DefListPage", nullptr}},
     {{DEL, INS},                                           {"InsDelPage", withServant<InsDelPage>}},
     {{DIR, LI, MENU, OL, UL},                              {"ListPage", nullptr}},
-    {{EMBED},                                              {"EmbedPage", nullptr}},
+    {{EMBED},                                              {"EmbedPage", withServant<EmbedPage>}},
     {{FIELDSET},                                           {"FieldsetPage", nullptr}},
     {{FORM},                                               {"FormPage", nullptr}},          // adapter, frames, servant
     {{HR},                                                 {"HrPage", withServant<HrPage>}},
@@ -80,7 +81,7 @@ const DispatchRow kDispatch[] = {
     {{ISINDEX},                                            {"IsindexPage", nullptr}},
     {{LABEL},                                              {"LabelPage", nullptr}},
     {{NOSCRIPT, SPAN},                                     {"SpanPage", withServant<SpanPage>}},
-    {{OBJECT},                                             {"ObjectPage", nullptr}},
+    {{OBJECT},                                             {"ObjectPage", withServant<ObjectPage>}},
     {{Q},                                                  {"QPage", withServant<QPage>}},
     {{SCRIPT},                                             {"ScriptPage", withServant<ScriptPage>}},
     {{SELECT},                                             {"SelectPage", nullptr}},
