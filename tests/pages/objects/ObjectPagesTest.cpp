@@ -10,6 +10,7 @@
 #include "tests/pages/PagesFixture.h"
 #include "toolkit/CButton.h"
 #include "toolkit/CComboBox.h"
+#include "toolkit/CPropertyPage.h"
 #include "toolkit/UserActions.h"
 
 using zeltest::FamilyPage;
