@@ -25,7 +25,7 @@ class ZelattrPages : public ::testing::Test {
 protected:
     void SetUp() override {
         dir = zeltest::scratchFolder("pages");
-        for (const char* folder : {"pages_block", "pages_head", "pages_frames"})
+        for (const char* folder : {"pages_block", "pages_head", "pages_frames", "pages_objects"})
             for (const auto& entry : fs::directory_iterator(fs::path(ZEL_TEST_DATA_DIR) / folder))
                 fs::copy_file(entry.path(), dir / entry.path().filename(), fs::copy_options::overwrite_existing);
     }
@@ -48,6 +48,8 @@ TEST_F(ZelattrPages, ShowOpensEachKindsOwnPage) {
         {"block.html", "div", "IDC_DIV_ALIGN"},     {"block.html", "hr", "IDC_HR_WIDTH"},
         {"block.html", "marquee", "IDC_MARQUEE_BEHAVIOR"}, {"block.html", "ruby", "IDC_RUBY_TEXT"},
         {"page.html", "body", "IDC_HEAD_TITLE"},    {"iframe.html", "iframe", "IDC_IFRAME_SRC"},
+        {"objects.html", "applet", "IDC_APPLET_CODE"}, {"objects.html", "object", "IDC_OBJECT_CLASSID"},
+        {"objects.html", "embed#e1", "IDC_EMBED_SRC"},
     };
     for (const Case& c : cases) {
         Result r = run({"show", (dir / c.page).string(), "--select", c.select, "--json"});
