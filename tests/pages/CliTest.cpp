@@ -45,10 +45,10 @@ TEST_F(ZelattrPages, ShowOpensEachKindsOwnPage) {
         {"block.html", "p#p1", "IDC_P_KIND"},       {"block.html", "h2", "IDC_P_ALIGN"},
         {"block.html", "address", "IDC_P_KIND"},    {"block.html", "blockquote", "IDC_P_KIND"},
         {"block.html", "pre", "IDC_P_KIND"},        {"block.html", "center", "IDC_DIV_ALIGN"},
-        {"block.html", "div", "IDC_DIV_ALIGN"},     {"block.html", "hr", "IDC_HR_WIDTH"},
-        {"block.html", "marquee", "IDC_MARQUEE_BEHAVIOR"}, {"block.html", "ruby", "IDC_RUBY_TEXT"},
-        {"page.html", "body", "IDC_HEAD_TITLE"},    {"iframe.html", "iframe", "IDC_IFRAME_SRC"},
-        {"objects.html", "applet", "IDC_APPLET_CODE"}, {"objects.html", "object", "IDC_OBJECT_CLASSID"},
+        {"block.html", "div", "IDC_DIV_ALIGN"},     {"block.html", "hr#hr1", "IDC_HR_WIDTH"},
+        {"block.html", "marquee#m1", "IDC_MARQUEE_BEHAVIOR"}, {"block.html", "ruby#r1", "IDC_RUBY_TEXT"},
+        {"page.html", "body", "IDC_HEAD_TITLE"},    {"iframe.html", "iframe#f1", "IDC_IFRAME_SRC"},
+        {"objects.html", "applet#a1", "IDC_APPLET_CODE"}, {"objects.html", "object", "IDC_OBJECT_CLASSID"},
         {"objects.html", "embed#e1", "IDC_EMBED_SRC"},
     };
     for (const Case& c : cases) {
@@ -70,7 +70,7 @@ TEST_F(ZelattrPages, ParagraphKindChange) {
 TEST_F(ZelattrPages, RuleWidthAboveHundredPercentIsRefused) {
     fs::path page = dir / "block.html";
     std::string before = readAll(page);
-    Result r = run({"edit", page.string(), "--select", "hr", "--set", "IDC_HR_WIDTH=150", "--check",
+    Result r = run({"edit", page.string(), "--select", "hr#hr1", "--set", "IDC_HR_WIDTH=150", "--check",
                     "IDC_HR_NOSHADE", "--ok"});
     EXPECT_EQ(r.exit, 3) << r.err;
     EXPECT_EQ(r.out, "幅のパーセントは 1 から 100 までの値を入力してください。\n");

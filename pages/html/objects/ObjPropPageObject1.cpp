@@ -49,7 +49,7 @@ void CZelObjPropPageObject1::DoDataExchange(CDataExchange* pDX) {
 
 const MessageMap* CZelObjPropPageObject1::GetMessageMap() const {
     static const MessageMap map(CZelElementPropPage::GetMessageMap(), {
-        {EN_CHANGE, IDC_OBJECT_BORDER, &CZelObjPropPageObject1::OnChange},
+        {EN_CHANGE, IDC_OBJECT_BORDER, &CZelObjPropPageObject1::OnBorderText},
         {EN_CHANGE, IDC_OBJECT_CLASSID, &CZelObjPropPageObject1::OnChange},
         {EN_CHANGE, IDC_OBJECT_CODEBASE, &CZelObjPropPageObject1::OnChange},
         {EN_CHANGE, IDC_OBJECT_USEMAP, &CZelObjPropPageObject1::OnChange},
@@ -153,8 +153,17 @@ void CZelObjPropPageObject1::afterCommonButton(int which) {
         bindStyleIndicator(styles_[i], kIndicators[i].id, kIndicators[i].attribute, element_);
 }
 
+void CZelObjPropPageObject1::OnBorderText() {
+    if (!initialised_)
+        return;
+    borderChanged_ = true;
+    SetModified();
+}
+
 void CZelObjPropPageObject1::OnBorder() {
     UpdateData(TRUE);
+    if (initialised_)
+        borderChanged_ = true;
     if (borderOn_ && (border_.IsEmpty() || std::wcstol(border_.GetString(), nullptr, 10) <= 0))
         border_ = L"1";
     enableControl(IDC_OBJECT_BORDER, borderOn_ != 0);
@@ -191,14 +200,18 @@ BOOL CZelObjPropPageObject1::OnApply() {
     writeAttr(L"ARCHIVE", archive_.str());
     writeAttr(L"TYPE", type_.str());
     writeAttr(L"CODETYPE", codetype_.str());
-    if (borderOn_) {
+    // An OBJECT's BORDER the user left alone keeps its value, "0" too.
+    if (borderChanged_) {
         CString border = border_;
         border.Trim();
-        if (border.IsEmpty() || (std::wcstol(border.GetString(), nullptr, 10) == 0 && border.SpanIncluding(L"0") == border))
-            border = L"1";
-        setAttr(L"BORDER", border.str());
-    } else {
-        removeAttr(L"BORDER");
+        if (!borderOn_)
+            removeAttr(L"BORDER");
+        else if (border.IsEmpty() || (std::wcstol(border.GetString(), nullptr, 10) == 0 &&
+                                      border.SpanIncluding(L"0") == border))
+            setAttr(L"BORDER", L"1");
+        else
+            setAttr(L"BORDER", border.str());
+        borderChanged_ = false;
     }
     setIntAttr(L"WIDTH", width_.str());
     setIntAttr(L"HEIGHT", height_.str());

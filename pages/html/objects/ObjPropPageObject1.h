@@ -25,6 +25,7 @@ protected:
 
 private:
     void OnChange();
+    void OnBorderText();
     void OnBorder();
     void OnClearSize();
     void OnAlign() { align_.onSelect(*this); OnChange(); }
@@ -34,6 +35,7 @@ private:
     CString classid_, codebase_, data_, usemap_, standby_, archive_, type_, codetype_, border_;
     CString width_, height_, hspace_, vspace_;
     int borderOn_ = 0;
+    bool borderChanged_ = false;  ///< the user touched the box or the value
     AlignGroup align_;
     CZelStyleStatic styles_[6];
 };

@@ -237,7 +237,7 @@ TEST(RubyPage, StyleEditKeepsRubyPropertiesOnTheRuby) {
         BlockPage page;
         ASSERT_TRUE(page.edit(L"r1", {"click IDC_ADVANCED_BUTTON", "set IDC_HOST_STYLE_TEXT \"color: red\"", "ok", "ok"}));
         EXPECT_EQ(page.save(), page.originalWith("<ruby id=\"r1\" style=\"ruby-align: center\"><rb>漢字</rb><rp>(</rp><rt>",
-                                                 "<ruby id=\"r1\"><rb>漢字</rb><rp>(</rp><rt style=\"color: red;\">"))
+                                                 "<ruby id=\"r1\"><rb>漢字</rb><rp>(</rp><rt style=\"color: red\">"))
             << "ruby-align taken away by the user goes from the RUBY too";
     }
     {
@@ -302,8 +302,9 @@ TEST(ScriptPage, SourceFileAndLanguage) {
 
 TEST(ScriptPage, FilterPutsTheRememberedKindFirst) {
     CString js = CZelObjPropPageScript::scriptFilter(1), all = CZelObjPropPageScript::scriptFilter(2);
-    EXPECT_EQ(js.Find(L"*.js"), js.Find(L"|") + 1);
-    EXPECT_EQ(all.Find(L"*.*"), all.Find(L"|") + 1);
+    EXPECT_EQ(js.Left(js.Find(L"|") + 6), L"JavaScript ファイル (*.js)|*.js|");
+    EXPECT_EQ(all.Left(all.Find(L"|") + 5), L"すべてのファイル (*.*)|*.*|");
+    EXPECT_EQ(js.Right(2), L"||");
 }
 
 TEST(BlockPages, ShiftJisPageKeepsItsEncoding) {

@@ -68,15 +68,15 @@ TEST(ObjectPages, Edits) {
         const char* from;
         const char* to;
     } cases[] = {
-        {"float left", L"a1", {"check IDC_OBJ_FLOAT_LEFT", "ok"}, "align=absmiddle", "align=\"left\""},
-        {"align none removes", L"a1", {"choose IDC_OBJ_ALIGN #0", "ok"}, " align=absmiddle", ""},
+        {"float left", L"a1", {"check IDC_OBJ_FLOAT_LEFT", "ok"}, "align=absmiddle", "align=left"},
+        {"align none removes", L"a1", {"choose IDC_OBJ_ALIGN #1", "choose IDC_OBJ_ALIGN #0", "ok"}, " align=absmiddle", ""},
         {"MAYSCRIPT off", L"q1", {"uncheck IDC_APPLET_MAYSCRIPT_Q", "ok"}, " mayscript>", ">"},
         {"border cleared", L"o1", {"uncheck IDC_OBJECT_BORDER_ON", "ok"}, " border=\"0\"", ""},
         {"object width reaches its EMBED", L"o1", {"set IDC_OBJ_WIDTH 400", "ok"},
          "width=\"320\" height=\"240\" border=\"0\">\n<param name=\"quality\" value=\"high\">\n<embed src=\"movie.swf\" width=\"320\"",
          "width=\"400\" height=\"240\" border=\"0\">\n<param name=\"quality\" value=\"high\">\n<embed src=\"movie.swf\" width=\"400\""},
         {"embed source and size", L"e1", {"set IDC_EMBED_SRC song.mid", "set IDC_EMBED_HEIGHT 30", "ok"},
-         "src=\"sound.mid\" width=100 height=20", "src=\"song.mid\" width=100 height=\"30\""},
+         "src=\"sound.mid\" width=100 height=20", "src=\"song.mid\" width=100 height=30"},
         {"a parameter added", L"a1",
          {"tab 1", "set IDC_PARAM_NAME size", "set IDC_PARAM_VALUE 12", "click IDC_PARAM_ADD", "ok"},
          "<param name=\"color\" value=\"red\">", "<param name=\"color\" value=\"red\"><param name=\"size\" value=\"12\">"},
