@@ -294,6 +294,34 @@ bool DialogSession::runNewInlineFrame(zel::ModalDriver& driver, bool& accepted, 
     return true;
 }
 
+bool DialogSession::runNewRuby(zel::ModalDriver& driver, bool& accepted, std::string& error, bool& badSelection) {
+    accepted = false;
+    badSelection = !resolveSelection(*doc_, bytes_, encoding_, args_.at, selection_, error);
+    if (badSelection)
+        return false;
+    host::setSelection(doc_.get(), selection_.caret);
+    DomUtBase* util = adapter_->getDomUtBase();
+    Element* ruby = util ? util->insertElement(selection_.caret.getStartContainer(), selection_.caret.getStartOffset(),
+                                               0, ElementKind::RUBY, false, false)
+                         : nullptr;
+    if (!ruby) {
+        error = "a ruby cannot be put at the caret";
+        return false;
+    }
+    eAttr::HTMLRange range(dom::Range(ruby, 0), selection_.caret, 0);
+    std::unique_ptr<eAttr::Ai::BookCore> book = shop_->openNewRubyBook(range, nullptr);
+    if (book) {
+        zel::ModalDriverScope scope(&driver);
+        accepted = book->run(nullptr);
+    }
+    if (book)
+        shop_->deleteBook(std::move(book));
+    // Whatever kept the sheet from being accepted undoes the insertion.
+    if (!accepted && ruby->getParentNode())
+        doc_->deleteNodes(ruby);
+    return true;
+}
+
 void DialogSession::closeBook(std::unique_ptr<eAttr::Ai::BookCore> book) { shop_->deleteBook(std::move(book)); }
 
 bool DialogSession::runBook(std::unique_ptr<eAttr::Ai::BookCore> book, zel::ModalDriver& driver) {

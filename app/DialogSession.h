@@ -94,6 +94,9 @@ public:
     /// IFRAME is gone again). False with a message when the selection names
     /// no place (badSelection) or an IFRAME cannot be put there.
     bool runNewInlineFrame(zel::ModalDriver& driver, bool& accepted, std::string& error, bool& badSelection);
+    /// The same for a new RUBY (the new-ruby book): the ruby is taken out
+    /// again when the sheet is not accepted.
+    bool runNewRuby(zel::ModalDriver& driver, bool& accepted, std::string& error, bool& badSelection);
 
     Document* document() const { return doc_.get(); }
     const std::string& bytes() const { return bytes_; }

@@ -128,3 +128,22 @@ TEST_F(ZelattrPages, NewInlineFrameAtTheCaret) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ZelattrPages, NewRubyAtTheCaret) {
+    fs::path page = dir / "block.html";
+    std::string before = readAll(page);
+    // The caret right after <p id="p1" class=intro>: line 8, column 24.
+    Result r = run({"new-ruby", page.string(), "--at", "8:24", "--set", "IDC_RUBY_BASE=東京", "--set",
+                    "IDC_RUBY_TEXT=とうきょう", "--ok"});
+    ASSERT_EQ(r.exit, 0) << r.err;
+    EXPECT_EQ(readAll(page), replaced(before, "<p id=\"p1\" class=intro>",
+                                      "<p id=\"p1\" class=intro><ruby><rb>東京</rb><rt>とうきょう</rt></ruby>"));
+    std::string after = readAll(page);
+    r = run({"new-ruby", page.string(), "--at", "8:24", "--set", "IDC_RUBY_BASE=x", "--cancel"});
+    ASSERT_EQ(r.exit, 0) << r.err;
+    EXPECT_EQ(readAll(page), after) << "a cancelled sheet inserts nothing";
+}
+
+}  // namespace
