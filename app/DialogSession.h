@@ -89,6 +89,16 @@ public:
     /// the user's OK was accepted.
     bool runBook(std::unique_ptr<eAttr::Ai::BookCore> book, zel::ModalDriver& driver);
 
+    /// Inserts a new IFRAME at the caret of the selection and runs its
+    /// sheet (the service's editNewInlineFrame) with driver playing the
+    /// user; accepted tells whether the user's OK was accepted (if not, the
+    /// IFRAME is gone again). False with a message when the selection names
+    /// no place (badSelection) or an IFRAME cannot be put there.
+    bool runNewInlineFrame(zel::ModalDriver& driver, bool& accepted, std::string& error, bool& badSelection);
+    /// The same for a new RUBY (the new-ruby book): the ruby is taken out
+    /// again when the sheet is not accepted.
+    bool runNewRuby(zel::ModalDriver& driver, bool& accepted, std::string& error, bool& badSelection);
+
     Document* document() const { return doc_.get(); }
     const std::string& bytes() const { return bytes_; }
     host::HostAdapter* adapter() const { return adapter_; }

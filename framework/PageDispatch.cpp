@@ -4,6 +4,10 @@
 #include <cwctype>
 
 #include "pages/html/ImgPage.h"
+#include "pages/html/block/BlockPages.h"
+#include "pages/html/frames/IframePages.h"
+#include "pages/html/head/HeadPage.h"
+#include "pages/html/objects/ObjectPages.h"
 #include "pages/html/LinkPage.h"
 #include "pages/html/TextLevelPages.h"
 #include "pages/html/UnknownPage.h"
@@ -54,37 +58,37 @@ const DispatchRow kDispatch[] = {
     {{A, AREA},                                            {"LinkPage", withFramesServantPvc<LinkPage>}},
     {{ABBR, ACRONYM, CITE, CODE, DFN, EM, KBD, SAMP, STRONG, VAR},
                                                            {"EmphasisPage", withServant<EmphasisPage>}},
-    {{ADDRESS, BLOCKQUOTE, H1, H2, H3, H4, H5, H6, P, PRE},{"ParagraphPage", nullptr}},
-    {{APPLET},                                             {"AppletPage", nullptr}},
+    {{ADDRESS, BLOCKQUOTE, H1, H2, H3, H4, H5, H6, P, PRE},{"ParagraphPage", withServant<ParagraphPage>}},
+    {{APPLET},                                             {"AppletPage", withServant<AppletPage>}},
     {{B, BLINK, FONT, I, S, STRIKE, SUB, SUP, TT, U},      {"FontPage", withServant<FontPage>}},
     {{BASEFONT},                                           {"BasefontPage", withServant<BasefontPage>}},
     {{BDO},                                                {"BdoPage", withServant<BdoPage>}},
     {{BIG, SMALL},                                         {"BigSmallPage", withServant<BigSmallPage>}},
-    {{BODY},                                               {"HeadPage", nullptr}},          // adapter, frames, servant
+    {{BODY},                                               {"HeadPage", withFramesServant<HeadPage>}},          // adapter, frames, servant
     {{BR},                                                 {"BreakPage", withServant<BreakPage>}},
     {{BUTTON},                                             {"ButtonPage", nullptr}},
-    {{CENTER, DIV},                                        {"DivPage", nullptr}},
+    {{CENTER, DIV},                                        {"DivPage", withServant<DivPage>}},
     {{DD, DL, DT},                                         {"DefListPage", nullptr}},
     {{DEL, INS},                                           {"InsDelPage", withServant<InsDelPage>}},
     {{DIR, LI, MENU, OL, UL},                              {"ListPage", nullptr}},
-    {{EMBED},                                              {"EmbedPage", nullptr}},
+    {{EMBED},                                              {"EmbedPage", withServant<EmbedPage>}},
     {{FIELDSET},                                           {"FieldsetPage", nullptr}},
     {{FORM},                                               {"FormPage", nullptr}},          // adapter, frames, servant
-    {{HR},                                                 {"HrPage", nullptr}},
-    {{IFRAME},                                             {"IframePage", nullptr}},
+    {{HR},                                                 {"HrPage", withServant<HrPage>}},
+    {{IFRAME},                                             {"IframePage", withServant<IframePage>}},
     {{IMG},                                                {"ImgPage", withServant<ImgPage>}},
     // INPUT: by its TYPE, kInputPages below.
     {{ISINDEX},                                            {"IsindexPage", nullptr}},
     {{LABEL},                                              {"LabelPage", nullptr}},
     {{NOSCRIPT, SPAN},                                     {"SpanPage", withServant<SpanPage>}},
-    {{OBJECT},                                             {"ObjectPage", nullptr}},
+    {{OBJECT},                                             {"ObjectPage", withServant<ObjectPage>}},
     {{Q},                                                  {"QPage", withServant<QPage>}},
-    {{SCRIPT},                                             {"ScriptPage", nullptr}},
+    {{SCRIPT},                                             {"ScriptPage", withServant<ScriptPage>}},
     {{SELECT},                                             {"SelectPage", nullptr}},
     {{TABLE, TBODY, TD, TFOOT, TH, THEAD, TR},             {"TablePage", nullptr}},
     {{TEXTAREA},                                           {"TextareaPage", nullptr}},
-    {{MARQUEE},                                            {"MarqueePage", nullptr}},
-    {{RUBY},                                               {"RubyPage", nullptr}},
+    {{MARQUEE},                                            {"MarqueePage", withServant<MarqueePage>}},
+    {{RUBY},                                               {"RubyPage", withServant<RubyPage>}},
     {{SSI_CONFIG},                                         {"SsiConfigPage", nullptr}},
     {{SSI_ECHO},                                           {"SsiEchoPage", nullptr}},
     {{SSI_EXEC},                                           {"SsiExecPage", nullptr}},
@@ -148,8 +152,8 @@ const NewElementRow kNewElementPages[] = {
     {NewElementBook::Form,        SELECT,   {"SelectPage", nullptr}},
     {NewElementBook::Form,        TEXTAREA, {"TextareaPage", nullptr}},
     // Form, INPUT: by its TYPE, as in the dispatch.
-    {NewElementBook::Ruby,        RUBY,     {"RubyPage", nullptr}},
-    {NewElementBook::InlineFrame, IFRAME,   {"IframePage", nullptr}},
+    {NewElementBook::Ruby,        RUBY,     {"RubyPage", withServant<RubyPage>}},
+    {NewElementBook::InlineFrame, IFRAME,   {"IFramePage", withServant<IFramePage>}},
 };
 // clang-format on
 

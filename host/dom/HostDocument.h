@@ -62,6 +62,11 @@ public:
     /// (CR LF or LF, by its first line break): a multi-line field hands over
     /// CR LF whatever page it edits.
     std::string encode(std::wstring_view text, Encoding::Unmappable how = Encoding::Unmappable::CharRef) const;
+    /// The encoding the page is saved in when the user chose another one
+    /// than it was read in; null: the same. The page is still edited in its
+    /// own encoding and converted as a whole when saved.
+    const Encoding* outputEncoding() const { return output_.get(); }
+    void setOutputEncoding(std::unique_ptr<Encoding> e) { output_ = std::move(e); }
     /// Whether the page breaks its lines with CR LF.
     bool crlfLines() const { return crlf_; }
 
@@ -207,6 +212,7 @@ private:
     std::string original_;
     std::string extra_;
     std::unique_ptr<Encoding> encoding_;
+    std::unique_ptr<Encoding> output_;
     bool wellFormed_ = false;
     bool upperCase_ = false;
     bool crlf_ = false;  ///< the page's first line break is CR LF
