@@ -7,6 +7,7 @@
 #include "pages/html/LinkPage.h"
 #include "pages/html/TextLevelPages.h"
 #include "pages/html/UnknownPage.h"
+#include "pages/html/tables/TablePage.h"
 #include "platform/adapter/CZelCoreAdapterIF.h"
 #include "platform/dom/Element.h"
 #include "platform/dom/ElementKind.h"
@@ -81,7 +82,8 @@ const DispatchRow kDispatch[] = {
     {{Q},                                                  {"QPage", withServant<QPage>}},
     {{SCRIPT},                                             {"ScriptPage", nullptr}},
     {{SELECT},                                             {"SelectPage", nullptr}},
-    {{TABLE, TBODY, TD, TFOOT, TH, THEAD, TR},             {"TablePage", nullptr}},
+    {{TABLE, TBODY, TD, TFOOT, TH, THEAD, TR, COL, COLGROUP},
+                                                           {"TablePage", withServant<TablePage>}},
     {{TEXTAREA},                                           {"TextareaPage", nullptr}},
     {{MARQUEE},                                            {"MarqueePage", nullptr}},
     {{RUBY},                                               {"RubyPage", nullptr}},
