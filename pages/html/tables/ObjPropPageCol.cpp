@@ -30,8 +30,6 @@ constexpr Indicator kIndicators[] = {
     {IDC_COL_STYLE_ALIGN, L"ALIGN"}, {IDC_COL_STYLE_VALIGN, L"VALIGN"}, {IDC_COL_STYLE_WIDTH, L"WIDTH"},
 };
 
-DomUtil* domUtil(CZelObjPropDlg* sheet) { return dynamic_cast<DomUtil*>(sheet ? sheet->getDomUtBase() : nullptr); }
-
 Element* colOf(const CListCtrl& list, int row) { return reinterpret_cast<Element*>(list.GetItemData(row)); }
 
 int spanOf(const Element* col) {
@@ -70,7 +68,7 @@ BOOL CZelObjPropPageCol::initPage() {
     list_.SubclassDlgItem(IDC_COL_LIST, this);
     list_.initListCtrl(kHeaders, kWidths, 4, 4);
 
-    DomUtil* util = domUtil(getSheet());
+    DomUtil* util = domUtil();
     Element* table = util ? DomUtil::getTableElement(table_) : table_;
     int rows = -1, columns = -1, columnPos = -1;
     if (util && table) {
@@ -262,7 +260,7 @@ BOOL CZelObjPropPageCol::OnApply() {
     if (GetDlgItem(IDC_COL_WIDTH) && GetDlgItem(IDC_COL_WIDTH)->IsWindowEnabled() &&
         refuseNumber(this, IDC_COL_WIDTH, width))
         return FALSE;
-    if (changed_ && table_ && domUtil(getSheet())) {
+    if (changed_ && table_ && domUtil()) {
         rebuild();
         changed_ = false;
     }
@@ -284,7 +282,7 @@ void CZelObjPropPageCol::writeAlign(Element* col, const wchar_t* name, const CSt
 }
 
 void CZelObjPropPageCol::rebuild() {
-    DomUtil* util = domUtil(getSheet());
+    DomUtil* util = domUtil();
     CZelObjPropDlg* sheet = getSheet();
     std::vector<Element*> unused = cols_;
     std::vector<Element*> trailing;
@@ -388,3 +386,5 @@ void CZelObjPropPageCol::rebuild() {
     for (; row < list_.GetItemCount(); ++row)
         list_.SetItemData(row, 0);
 }
+
+DomUtil* CZelObjPropPageCol::domUtil() const { return zel::tables::tableUtil(getSheet(), ownUtil_); }

@@ -5,9 +5,12 @@
 // settings share one COL with a SPAN, and COLs at the end that carry
 // nothing but a SPAN are dropped.
 
+#include <memory>
+
 #include <vector>
 
 #include "pages/html/ElementPropPage.h"
+#include "platform/domutil/DomUtil.h"
 #include "platform/services/CZelObjListCtrl.h"
 #include "platform/services/CZelStyleStatic.h"
 
@@ -56,4 +59,8 @@ private:
     bool filling_ = false;
     CZelObjListCtrl list_;
     CZelStyleStatic styles_[3];
+
+    /// The sheet's table utilities (see zel::tables::tableUtil).
+    DomUtil* domUtil() const;
+    mutable std::unique_ptr<DomUtil> ownUtil_;
 };

@@ -129,7 +129,7 @@ BOOL CZelObjPropPageTable::initPage() {
                    owner_ ? owner_->usedColors() : std::vector<std::wstring>());
     if (!element_)
         return TRUE;
-    auto* util = dynamic_cast<DomUtil*>(getSheet() ? getSheet()->getDomUtBase() : nullptr);
+    auto* util = domUtil();
 
     bool atTop = true;
     Element* caption = util ? util->getCaption(element_, atTop, captionText_) : nullptr;
@@ -342,7 +342,7 @@ BOOL CZelObjPropPageTable::OnApply() {
             return FALSE;
     }
     using namespace ElementKind;
-    auto* util = dynamic_cast<DomUtil*>(getSheet() ? getSheet()->getDomUtBase() : nullptr);
+    auto* util = domUtil();
 
     if (captionChanged_ && util && isTagDefined(CAPTION)) {
         if (caption_ == 0)
@@ -389,3 +389,5 @@ BOOL CZelObjPropPageTable::OnApply() {
     colorChanged_ = backgroundChanged_ = summaryChanged_ = false;
     return CZelPropPage::OnApply();
 }
+
+DomUtil* CZelObjPropPageTable::domUtil() const { return zel::tables::tableUtil(getSheet(), ownUtil_); }

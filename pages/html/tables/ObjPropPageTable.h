@@ -3,7 +3,10 @@
 // placement, caption, background and summary of the TABLE. It writes its
 // attributes in its own apply.
 
+#include <memory>
+
 #include "pages/html/ElementPropPage.h"
+#include "platform/domutil/DomUtil.h"
 #include "platform/services/CZelColorBtn.h"
 #include "platform/services/CZelStyleStatic.h"
 #include "toolkit/Images.h"
@@ -70,4 +73,8 @@ private:
     CZelColorBtn colorButton_;
     CBitmap flowLeft_, flowRight_;
     CZelStyleStatic styles_[8];
+
+    /// The sheet's table utilities (see zel::tables::tableUtil).
+    DomUtil* domUtil() const;
+    mutable std::unique_ptr<DomUtil> ownUtil_;
 };

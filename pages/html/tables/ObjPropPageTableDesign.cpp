@@ -1,5 +1,7 @@
 #include "pages/html/tables/ObjPropPageTableDesign.h"
 
+#include "pages/html/tables/TableFields.h"
+
 #include <ctime>
 
 #include "framework/CZelObjPropDlg.h"
@@ -23,8 +25,6 @@ constexpr int kPresetFolder = 44;
 constexpr int kPreviewRows = 5;
 constexpr int kPreviewColumns = 5;
 constexpr const wchar_t* kLinkPrefix = L"ZEL_TABLE_CSS_ID_";
-
-DomUtil* domUtil(CZelObjPropDlg* sheet) { return dynamic_cast<DomUtil*>(sheet ? sheet->getDomUtBase() : nullptr); }
 
 bool hasHeaderCell(const Element* row) {
     for (Node* n = row ? row->getFirstChild() : nullptr; n; n = n->getNextSibling())
@@ -84,7 +84,7 @@ BOOL CZelObjPropPageTableDesign::initPage() {
     bool compact = element_->getAttributeNode(L"CELLSPACING") && element_->getAttribute(L"CELLSPACING") == L"0" &&
                    element_->getAttribute(L"CELLPADDING") == L"2";
     CheckDlgButton(IDC_TABLE_DESIGN_COMPACT, compact ? BST_CHECKED : BST_UNCHECKED);
-    DomUtil* util = domUtil(getSheet());
+    DomUtil* util = domUtil();
     if (util && util->is_ezweb_mode())
         enableControl(IDC_TABLE_DESIGN_COMPACT, false);
 
@@ -205,7 +205,7 @@ bool CZelObjPropPageTableDesign::styleSheetOffered() const {
 }
 
 BOOL CZelObjPropPageTableDesign::OnApply() {
-    DomUtil* util = domUtil(getSheet());
+    DomUtil* util = domUtil();
     int preset = chosen();
     auto* list = dynamic_cast<CListBox*>(GetDlgItem(IDC_TABLE_DESIGN_LIST));
     if (!changed_ || !element_ || !util || !data_ || !list || list->GetCurSel() < 0)
@@ -241,3 +241,5 @@ BOOL CZelObjPropPageTableDesign::OnApply() {
     changed_ = false;
     return CZelPropPage::OnApply();
 }
+
+DomUtil* CZelObjPropPageTableDesign::domUtil() const { return zel::tables::tableUtil(getSheet(), ownUtil_); }

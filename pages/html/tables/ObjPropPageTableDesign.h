@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "pages/html/ElementPropPage.h"
+#include "platform/domutil/DomUtil.h"
 #include "pages/html/tables/TableXmlData.h"
 
 class CTablePreview;
@@ -43,4 +44,8 @@ private:
     bool loadedHeader_ = false;
     bool changed_ = false;
     CString styleSheetUrl_;
+
+    /// The sheet's table utilities (see zel::tables::tableUtil).
+    DomUtil* domUtil() const;
+    mutable std::unique_ptr<DomUtil> ownUtil_;
 };

@@ -46,8 +46,6 @@ int spanValue(const CString& text) {
     return value < 1 ? 1 : value;
 }
 
-DomUtil* domUtil(CZelObjPropDlg* sheet) { return dynamic_cast<DomUtil*>(sheet ? sheet->getDomUtBase() : nullptr); }
-
 }  // namespace
 
 CZelObjPropPageTd::CZelObjPropPageTd(TablePage* owner)
@@ -64,7 +62,7 @@ CZelObjPropPageTd::~CZelObjPropPageTd() { freeTemplate(); }
 void CZelObjPropPageTd::freeTemplate() {
     if (!template_)
         return;
-    if (DomUtil* util = domUtil(getSheet()))
+    if (DomUtil* util = domUtil())
         util->deleteNodes(template_);
     else if (Document* doc = template_->getOwnerDocument())
         doc->deleteNodes(template_);
@@ -111,7 +109,7 @@ const MessageMap* CZelObjPropPageTd::GetMessageMap() const {
 
 BOOL CZelObjPropPageTd::initPage() {
     CZelPropPage::initPage();
-    DomUtil* util = domUtil(getSheet());
+    DomUtil* util = domUtil();
     if (!util || !cell_)
         return TRUE;
     initialised_ = false;
@@ -252,7 +250,7 @@ void CZelObjPropPageTd::afterCommonButton(int which) {
 std::vector<Element*> CZelObjPropPageTd::cellsToWrite() const {
     if (cells_.size() > 1)
         return cells_;
-    DomUtil* util = domUtil(getSheet());
+    DomUtil* util = domUtil();
     if (extend_ == BST_CHECKED && util) {
         int point[2] = {-1, -1};
         std::vector<Element*> column;
@@ -265,7 +263,7 @@ std::vector<Element*> CZelObjPropPageTd::cellsToWrite() const {
 }
 
 BOOL CZelObjPropPageTd::OnApply() {
-    DomUtil* util = domUtil(getSheet());
+    DomUtil* util = domUtil();
     if (!util || !cell_)
         return CZelPropPage::OnApply();
     UpdateData(TRUE);
@@ -345,3 +343,5 @@ BOOL CZelObjPropPageTd::OnApply() {
     anyChange_ = false;
     return CZelPropPage::OnApply();
 }
+
+DomUtil* CZelObjPropPageTd::domUtil() const { return zel::tables::tableUtil(getSheet(), ownUtil_); }

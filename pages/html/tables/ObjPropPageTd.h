@@ -5,9 +5,12 @@
 // can change cells between TD and TH and merge a single cell with its
 // neighbours through its spans.
 
+#include <memory>
+
 #include <vector>
 
 #include "pages/html/ElementPropPage.h"
+#include "platform/domutil/DomUtil.h"
 #include "platform/services/CZelColorBtn.h"
 #include "platform/services/CZelStyleStatic.h"
 
@@ -71,4 +74,8 @@ private:
 
     CZelColorBtn colorButton_;
     CZelStyleStatic styles_[6];
+
+    /// The sheet's table utilities (see zel::tables::tableUtil).
+    DomUtil* domUtil() const;
+    mutable std::unique_ptr<DomUtil> ownUtil_;
 };

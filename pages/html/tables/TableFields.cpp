@@ -187,3 +187,24 @@ CString chooseBackground(CWnd* page, CZelCoreAdapterIF* adapter, int buttonId, c
 }
 
 }  // namespace zel::tables
+
+#include "framework/CZelObjPropDlg.h"
+#include "platform/adapter/CZelCoreAdapterIF.h"
+#include "platform/domutil/DomUtil.h"
+
+namespace zel::tables {
+
+DomUtil* tableUtil(CZelObjPropDlg* sheet, std::unique_ptr<DomUtil>& own) {
+    DomUtBase* base = sheet ? sheet->getDomUtBase() : nullptr;
+    if (!base)
+        return nullptr;
+    if (auto* util = dynamic_cast<DomUtil*>(base))
+        return util;
+    if (!own || own->getDocument() != base->getDocument()) {
+        CZelCoreAdapterIF* adapter = sheet->getAdapter();
+        own = std::make_unique<DomUtil>(base->getDocument(), adapter ? adapter->getCssDataManager() : nullptr);
+    }
+    return own.get();
+}
+
+}  // namespace zel::tables

@@ -3,6 +3,7 @@
 // unit combos, the colour combo with its colour button, the width split
 // into a number and a unit, and the check of their number fields.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -85,5 +86,17 @@ inline constexpr const char* kOptionCellUpdate = "table.cell-update";
 /// current: the chosen picture as the page should refer to it (converted
 /// where the host converts it), or empty when the user declined.
 CString chooseBackground(CWnd* page, CZelCoreAdapterIF* adapter, int buttonId, const CString& current, int flags);
+
+}  // namespace zel::tables
+
+class CZelObjPropDlg;
+class DomUtil;
+
+namespace zel::tables {
+
+/// The sheet's document utilities as a DomUtil (the table operations): the
+/// adapter's own when it is one, else one made over the same document and
+/// kept in own. Null without the adapter's utilities.
+DomUtil* tableUtil(CZelObjPropDlg* sheet, std::unique_ptr<DomUtil>& own);
 
 }  // namespace zel::tables

@@ -52,26 +52,30 @@ protected:
 };
 
 TEST_F(TablesCli, EveryTableElementOpensTheTableSheet) {
+    // Dialog pages: 1310 table, 1306 row, 1307 cell, 1445 columns, 1558 style.
     struct Case {
         const char* selector;
-        const char* tabs;  // the tabs line of the sheet
+        std::vector<int> pages;
+        int shown;
     };
     const Case cases[] = {
-        {"table#t1", "表 | 列 | 表のスタイル"},
-        {"thead", "表 | 列 | 表のスタイル"},
-        {"tbody", "表 | 列 | 表のスタイル"},
-        {"tr#r1", "表 | 行 | 列 | 表のスタイル"},
-        {"td#c12", "表 | 行 | セル | 列 | 表のスタイル"},
-        {"th#hc1", "表 | 行 | セル | 列 | 表のスタイル"},
-        {"col:nth(2)", "表 | 列 | 表のスタイル"},
-        {"colgroup", "表 | 列 | 表のスタイル"},
+        {"table#t1", {1310, 1445, 1558}, 1310}, {"thead", {1310, 1445, 1558}, 1310},
+        {"tbody", {1310, 1445, 1558}, 1310},    {"tr#r1", {1310, 1306, 1445, 1558}, 1306},
+        {"td#c12", {1310, 1306, 1307, 1445, 1558}, 1307}, {"th#hc1", {1310, 1306, 1307, 1445, 1558}, 1307},
+        {"col:nth(2)", {1310, 1445, 1558}, 1445}, {"colgroup", {1310, 1445, 1558}, 1445},
     };
     fs::path page = dir / "table.html";
     for (const Case& c : cases) {
         Result r = run({"show", page.string(), "--select", c.selector});
         ASSERT_EQ(r.exit, 0) << c.selector << ": " << r.err;
-        EXPECT_NE(r.out.find(c.tabs), std::string::npos) << c.selector << "\n" << r.out;
-        EXPECT_EQ(r.out.find("UnknownPage"), std::string::npos) << c.selector;
+        std::string listed;
+        for (size_t at = r.out.find("dialog "); at != std::string::npos; at = r.out.find("dialog ", at + 1))
+            listed += r.out.substr(at + 7, 4) + " ";
+        std::string expected;
+        for (int id : c.pages)
+            expected += std::to_string(id) + " ";
+        EXPECT_EQ(listed, expected) << c.selector;
+        EXPECT_NE(r.out.find("* dialog " + std::to_string(c.shown)), std::string::npos) << c.selector;
     }
 }
 
@@ -87,7 +91,7 @@ const Edit kEdits[] = {
      "<td id=\"c12\">", "<td id=\"c12\" bgcolor=\"#00FF00\">"},
     {"table border", {"--select", "table#t1", "--set", "IDC_TABLE_BORDER=4", "--ok"},
      "<table id=\"t1\" border=\"1\"", "<table id=\"t1\" border=\"4\""},
-    {"column width", {"--select", "col", "--set", "IDC_COL_WIDTH=120", "--ok"},
+    {"column width", {"--select", "col:nth(1)", "--set", "IDC_COL_WIDTH=120", "--ok"},
      "<col width=\"80\">", "<col width=\"120\">"},
 };
 
@@ -119,7 +123,7 @@ TEST_F(TablesCli, RefusedNumbersWriteNothing) {
         {"td#c12", "IDC_TD_HEIGHT=30000"},
         {"table#t1", "IDC_TABLE_WIDTH=30000"},
         {"table#t1", "IDC_TABLE_PADDING=x1"},
-        {"col", "IDC_COL_WIDTH=wide"},
+        {"col:nth(1)", "IDC_COL_WIDTH=wide"},
     };
     fs::path page = dir / "table.html";
     std::string before = readAll(page);
