@@ -59,7 +59,10 @@ TEST_F(Cli, LineOfAnEmphasisInNestedCellsHasTheRowsOfTheRules) {
     EXPECT_NE(r.out.find("\"currentRow\": 0"), std::string::npos);
     EXPECT_NE(r.out.find("\"activePage\": 0"), std::string::npos);
     EXPECT_EQ(count(r.out, "\"active\": true"), 1u);
-    EXPECT_EQ(count(r.out, "\"template\": 1318"), 3u);
+    // The cells' rows are their tables' sheets (with the cell page); BODY
+    // has the tag source page.
+    EXPECT_EQ(count(r.out, "\"template\": 1307"), 2u);
+    EXPECT_EQ(count(r.out, "\"template\": 1318"), 1u);
 }
 
 TEST_F(Cli, ShowNamesTheCaretByOffsetOrLineAndColumn) {

@@ -11,7 +11,9 @@
 #include "pages/html/tables/TableXmlData.h"
 #include "pages/html/tables/UsedColors.h"
 #include "platform/services/CZekCommon.h"
+#include "resources/ids/tables.h"
 #include "tests/framework/FrameworkFixture.h"
+#include "toolkit/CPropertySheet.h"
 
 namespace {
 
@@ -138,6 +140,73 @@ TEST(TableStyles, ClassesComeAndGoBesideTheTablesOwn) {
     zel::tables::attachTableStyleClass(table, *data.preset(1), true);
     EXPECT_EQ(page.save(), "<table id=\"t\" class=\"mine zts-matcha\"><tr class=\"zts-matcha-head\"><td>1</td></tr>"
                            "<tr class=\"zts-matcha-odd\"><td>2</td></tr></table>");
+}
+
+}  // namespace
+
+namespace {
+
+// One page edit: the element book of the element with id, the user's
+// actions, and the page as saved (the source with one replacement).
+struct PageEdit {
+    const char* name;
+    std::string source;
+    const wchar_t* id;
+    std::vector<std::string> actions;
+    std::string from, to;
+};
+
+TEST(TablePages, EditsWriteWhatTheUserTouched) {
+    const std::string cells = "<tr id=\"r\" valign=\"baseline\"><td id=\"a\" width=\"50%\">1</td><td id=\"b\">2</td></tr>";
+    const PageEdit edits[] = {
+        {"a percent width is kept with its %", "<table id=\"t\" width=\"50%\">" + cells + "</table>", L"t",
+         {"set IDC_TABLE_WIDTH 60"}, "width=\"50%\"", "width=\"60%\""},
+        {"a width of 0 removes WIDTH", "<table id=\"t\" width=\"50%\">" + cells + "</table>", L"t",
+         {"set IDC_TABLE_WIDTH 0"}, " width=\"50%\">", ">"},
+        {"clearing the border box removes BORDER 0", "<table id=\"t\" border=\"0\">" + cells + "</table>", L"t",
+         {"uncheck IDC_TABLE_BORDER_ON"}, " border=\"0\"", ""},
+        {"a caption at the bottom", "<table id=\"t\"><caption>c</caption>" + cells + "</table>", L"t",
+         {"check IDC_TABLE_CAPTION_BOTTOM"}, "<caption>", "<caption align=\"bottom\">"},
+        {"an unknown VALIGN stays while its combo is untouched", "<table id=\"t\">" + cells + "</table>", L"r",
+         {"choose IDC_TR_ALIGN \"右 (right)\""}, "<tr id=\"r\" valign=\"baseline\">",
+         "<tr id=\"r\" valign=\"baseline\" align=\"right\">"},
+        {"clearing the wrap box sets NOWRAP", "<table id=\"t\">" + cells + "</table>", L"b",
+         {"uncheck IDC_TD_WRAP"}, "<td id=\"b\">", "<td id=\"b\" nowrap>"},
+        {"a percent cell width of 0 removes WIDTH", "<table id=\"t\">" + cells + "</table>", L"a",
+         {"set IDC_TD_WIDTH 0"}, " width=\"50%\"", ""},
+        {"a column span of 2 merges the neighbour", "<table id=\"t\">" + cells + "</table>", L"a",
+         {"set IDC_TD_COLSPAN 2"}, "<td id=\"a\" width=\"50%\">1</td><td id=\"b\">2</td>",
+         "<td id=\"a\" width=\"50%\" colspan=\"2\">12</td>"},
+    };
+    for (const PageEdit& e : edits) {
+        HostPage page(e.source);
+        eAttr::Ai::eBook book(&page.adapter, HostPage::rangeOf(page.byId(e.id)), nullptr, true);
+        std::vector<std::string> actions = e.actions;
+        actions.push_back("ok");
+        EXPECT_TRUE(page.run(book, actions)) << e.name;
+        std::string expected = e.source;
+        expected.replace(expected.find(e.from), e.from.size(), e.to);
+        EXPECT_EQ(page.save(), expected) << e.name;
+    }
+}
+
+TEST(TablePages, SeveralCellsHideTheSpans) {
+    HostPage page(kTable);
+    host::setSelection(page.doc.get(), dom::Range(page.byId(L"r"), 0, page.byId(L"r"), 2));
+    eAttr::Ai::eBook book(&page.adapter, HostPage::rangeOf(page.byId(L"a")), nullptr, true);
+    bool looked = false;
+    page.runWith(book, [&](CDialog& d) {
+        auto* sheet = dynamic_cast<CPropertySheet*>(&d);
+        if (!sheet)
+            return;
+        CPropertyPage* cellPage = sheet->GetActivePage();
+        ASSERT_NE(cellPage, nullptr);
+        for (int id : {IDC_TD_COLSPAN, IDC_TD_ROWSPAN, IDC_TD_EXTEND})
+            EXPECT_FALSE(cellPage->GetDlgItem(id)->IsWindowVisible()) << id;
+        EXPECT_TRUE(cellPage->GetDlgItem(IDC_TD_COLOR)->IsWindowVisible());
+        looked = true;
+    });
+    EXPECT_TRUE(looked);
 }
 
 }  // namespace

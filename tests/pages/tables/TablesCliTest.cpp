@@ -170,3 +170,30 @@ TEST_F(TablesCli, StylePresetNamesTheTable) {
 }
 
 }  // namespace
+
+#ifdef ZEL_HAVE_GUI
+#include <QImage>
+
+namespace {
+
+TEST_F(TablesCli, ShotOfTheStylePageDrawsThePreview) {
+    fs::path png = dir / "style.png";
+    Result r = run({"shot", (dir / "table.html").string(), "--select", "table#t2", "--tab", "表のスタイル", "--choose",
+                    "IDC_TABLE_DESIGN_LIST=藍の縞", "--check", "IDC_TABLE_DESIGN_HEADER", "-o", png.string()});
+    ASSERT_EQ(r.exit, 0) << r.err;
+    QImage image(QString::fromStdString(png.string()));
+    ASSERT_FALSE(image.isNull());
+    // The heading row's fill and the even rows' fill of the preset.
+    int heading = 0, even = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            QRgb p = image.pixel(x, y) & 0xFFFFFF;
+            heading += p == 0x2b4a7a;
+            even += p == 0xe3eaf5;
+        }
+    EXPECT_GT(heading, 1000);
+    EXPECT_GT(even, 1000);
+}
+
+}  // namespace
+#endif
