@@ -8,6 +8,7 @@
 #include "app/CaretLocation.h"
 #include "app/CommandTable.h"
 #include "app/PageFile.h"
+#include "app/CellRange.h"
 #include "app/SimpleSelector.h"
 #include "entry/Bookshop.h"
 #include "host/dom/PageIO.h"
@@ -89,7 +90,8 @@ const char* sessionArgsHelp() {
            "  PAGE               the page file\n"
            "  --at OFFSET        the caret at a byte offset of the file\n"
            "  --at LINE:COL      the caret before column COL of line LINE (from 1)\n"
-           "  --select SELECTOR  an element: tag, tag#id, tag:nth(N), spaces for descendants\n"
+           "  --select SELECTOR  an element: tag, tag#id, tag:nth(N), spaces for descendants;\n"
+           "                     several cells of one table select the cells from the first to the last\n"
            "  --line             the line book of the selection\n"
            "host settings:\n"
            "  --settings FILE, --mode X, --ezweb, --alternate, --jsp X, --jsp-version X,\n"
@@ -185,6 +187,8 @@ bool resolveSelection(Document& doc, const std::string& bytes, const std::string
         std::vector<Element*> found = host::selectElements(doc, CString::fromUtf8(request.selector).str());
         if (found.size() != 1 && !matchSelector(&doc, request.selector, found, error))
             return false;
+        if (selectCellRange(found, out.target, out.caret))
+            return true;
         if (found.size() != 1) {
             error = "the selector '" + request.selector + "' matches " + describeCount(found.size()) +
                     (found.empty() ? "" : "; narrow it with #id or :nth(N)");

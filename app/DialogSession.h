@@ -8,7 +8,9 @@
 //                         columns count characters)
 //   --select SELECTOR     an element: tag, tag#id, tag:nth(N), separated by
 //                         spaces for descendants ("table td:nth(2) em");
-//                         a selector printed by `zelattr elements` also works
+//                         a selector printed by `zelattr elements` also works;
+//                         one matching several cells of a table selects
+//                         them all (from the first to the last)
 //   --line                the line book of the selection (frames always get
 //                         the frame line book)
 //   --settings FILE, --mode X, --ezweb, --alternate, --jsp X,

@@ -11,6 +11,7 @@
 #include "pages/html/LinkPage.h"
 #include "pages/html/TextLevelPages.h"
 #include "pages/html/UnknownPage.h"
+#include "pages/html/tables/TablePage.h"
 #include "platform/adapter/CZelCoreAdapterIF.h"
 #include "platform/dom/Element.h"
 #include "platform/dom/ElementKind.h"
@@ -85,7 +86,8 @@ const DispatchRow kDispatch[] = {
     {{Q},                                                  {"QPage", withServant<QPage>}},
     {{SCRIPT},                                             {"ScriptPage", withServant<ScriptPage>}},
     {{SELECT},                                             {"SelectPage", nullptr}},
-    {{TABLE, TBODY, TD, TFOOT, TH, THEAD, TR},             {"TablePage", nullptr}},
+    {{TABLE, TBODY, TD, TFOOT, TH, THEAD, TR, COL, COLGROUP},
+                                                           {"TablePage", withServant<TablePage>}},
     {{TEXTAREA},                                           {"TextareaPage", nullptr}},
     {{MARQUEE},                                            {"MarqueePage", withServant<MarqueePage>}},
     {{RUBY},                                               {"RubyPage", withServant<RubyPage>}},

@@ -159,6 +159,11 @@ public:
     void recount(const NodeCore* n, int sign);
     /// Bumped by every change of the tree's shape.
     uint64_t generation() const { return generation_; }
+    /// Counts a change of an attribute (a write or a removal).
+    void noteAttributeEdit() { ++attributeEdits_; }
+    /// Differs between any two states of the page's elements and
+    /// attributes, and between documents of one process.
+    uint64_t version() const { return (serial_ << 40) + generation_ + attributeEdits_; }
 
     /// Some markup of the page never ends (a tag running to the end of the
     /// page, kept as text) or was left open: an edit after it can change how
@@ -224,6 +229,8 @@ private:
     Node* cursorNode_ = nullptr;
     int cursorOffset_ = 0;
     uint64_t generation_ = 0;
+    uint64_t attributeEdits_ = 0;
+    uint64_t serial_;  ///< which document of the process this is
     uint32_t dangling_[3] = {UINT32_MAX, UINT32_MAX, UINT32_MAX};  // '"', '\'', '%'
     bool openMarkup_ = false;
     mutable Element* cache_[3] = {nullptr, nullptr, nullptr};

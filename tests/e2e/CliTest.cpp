@@ -57,13 +57,17 @@ TEST_F(Cli, LineOfAnEmphasisInNestedCellsHasTheRowsOfTheRules) {
     Result r = run({"show", page.string(), "--select", "#e1", "--line", "--json"});
     ASSERT_EQ(r.exit, 0) << r.err;
     // EM (on the phrase page), the inner cell, the outer cell and BODY;
-    // STRONG, the rows, the sections and both tables are left out.
-    EXPECT_EQ(rowSources(r.out), (std::vector<std::string>{"<td id=\\\"cell\\\">", "<td id=\\\"outer\\\">", "<body>"}));
+    // STRONG, the rows, the sections and both tables are left out. The
+    // cells' rows are their tables' sheets; BODY shows its tag source.
+    EXPECT_EQ(rowSources(r.out), (std::vector<std::string>{"<body>"}));
     EXPECT_EQ(count(r.out, "\"template\": 1334"), 1u);
     EXPECT_NE(r.out.find("\"currentRow\": 0"), std::string::npos);
     EXPECT_NE(r.out.find("\"activePage\": 0"), std::string::npos);
     EXPECT_EQ(count(r.out, "\"active\": true"), 1u);
-    EXPECT_EQ(count(r.out, "\"template\": 1318"), 3u);
+    // The cells' rows are their tables' sheets (with the cell page); BODY
+    // has the tag source page.
+    EXPECT_EQ(count(r.out, "\"template\": 1307"), 2u);
+    EXPECT_EQ(count(r.out, "\"template\": 1318"), 1u);
 }
 
 TEST_F(Cli, ShowNamesTheCaretByOffsetOrLineAndColumn) {
@@ -99,12 +103,11 @@ TEST_F(Cli, EditOnTheSecondRowWritesOnlyThatElement) {
     std::string before = readAll(page);
     fs::path out = dir / "out.html";
     Result r = run({"edit", page.string(), "--select", "#e1", "--line", "--check", "IDC_EMPH_CODE", "--row",
-                    "1", "--set", "IDC_UNKNOWN_SOURCE=<td id=\"cell\" class=\"c\">", "--ok", "-o",
-                    out.string()});
+                    "1", "--tab", "セル", "--set", "IDC_TD_COLOR=red", "--ok", "-o", out.string()});
     ASSERT_EQ(r.exit, 0) << r.err;
     EXPECT_EQ(readAll(page), before);  // -o leaves the page alone
     std::string after = readAll(out);
-    EXPECT_NE(after.find("<td id=\"cell\" class=\"c\">"), std::string::npos) << after;
+    EXPECT_NE(after.find("<td id=\"cell\" bgcolor=\"red\">"), std::string::npos) << after;
     EXPECT_EQ(after.find("<code>"), std::string::npos) << after;  // the first row was not on show
 }
 
