@@ -29,6 +29,7 @@ void SelectOptionParams::load() {
     entries_.clear();
     foundOptions_.clear();
     groups_.clear();
+    filledGroups_.clear();
     reorderable_ = true;
     plain_ = true;
     if (!element_)
@@ -82,6 +83,8 @@ int SelectOptionParams::walk(Element* n, Element* group, int number) {
 
 void SelectOptionParams::addOption(Element* option, Element* group, int number) {
     foundOptions_.push_back(option);
+    if (number > 0)
+        filledGroups_.insert(number);
     ParamType::Sextet entry = readEntry(option);
     entry.group = number;
     entry.groupLabel = group ? GetAttrValue(group, L"LABEL") : std::wstring();
@@ -266,6 +269,10 @@ bool SelectOptionParams::exchangeInSlots() {
     for (size_t i = 0; i < slots.size(); ++i)
         if (groupOf(slots[i]) != wanted[i])
             return false;
+    // A group whose options all went is removed by a rebuild.
+    for (int number : filledGroups_)
+        if (std::find(wanted.begin(), wanted.end(), number) == wanted.end())
+            return false;
     // The group labels: a group keeps its OPTGROUP and takes the label of its rows.
     for (const ParamType::Sextet& entry : entries_) {
         if (!entry.element || entry.group <= 0)
@@ -373,8 +380,13 @@ void SelectOptionParams::rebuild(const std::vector<Piece>& pieces) {
         white(box, groupClosing);
         groups_.emplace(p.group, box);
     }
-    white(element_, closing);
+    if (!pieces.empty())
+        white(element_, closing);
     foundOptions_ = entryElements();
+    filledGroups_.clear();
+    for (const Piece& p : pieces)
+        if (p.group > 0)
+            filledGroups_.insert(p.group);
 }
 
 }  // namespace Zelopp::eDom

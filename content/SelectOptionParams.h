@@ -4,6 +4,7 @@
 // the rows: consecutive rows of one group number share an OPTGROUP.
 
 #include <map>
+#include <set>
 
 #include "content/ParamsBase2.h"
 
@@ -73,6 +74,8 @@ private:
     std::vector<Element*> foundOptions_;
     /// The OPTGROUP that load numbered (or the last rebuild made) for each group number.
     std::map<int, Element*> groups_;
+    /// The group numbers that hold options.
+    std::set<int> filledGroups_;
 };
 
 }  // namespace Zelopp::eDom

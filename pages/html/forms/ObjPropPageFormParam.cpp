@@ -135,7 +135,11 @@ void CZelObjPropPageFormParam::OnMove(NMHDR* nm, LRESULT* result) {
 
 BOOL CZelObjPropPageFormParam::OnApply() {
     // A name or value typed but never added would be dropped silently.
-    if (initialised_ && editable_ && nameField_->getText().IsEmpty() && !valueField_->getText().IsEmpty()) {
+    int row = initialised_ ? editor_->selectedRow() : -1;
+    bool showsRow = row >= 0 && list_.GetItemText(row, 0) == nameField_->getText() &&
+                    list_.GetItemText(row, 1) == valueField_->getText();
+    if (initialised_ && editable_ && nameField_->getText().IsEmpty() && !valueField_->getText().IsEmpty() &&
+        !showsRow) {
         zel::afxMessageBox(IDS_PARAM_NO_NAME, MB_OK | MB_ICONEXCLAMATION);
         if (CWnd* field = GetDlgItem(IDC_FORMPARAM_NAME))
             GotoDlgCtrl(field);

@@ -224,7 +224,9 @@ BOOL CZelSelectOptionsPage::OnApply() {
     if (!checkOwnFields())
         return FALSE;
     // A value typed for an option that was never added would be lost.
-    if (editable_ && optionText_.IsEmpty() && !optionValue_.IsEmpty() && !requireText(optionText_))
+    int row = currentRow();
+    bool showsRow = row >= 0 && list_.GetItemText(row, 0) == optionText_ && list_.GetItemText(row, 1) == optionValue_;
+    if (editable_ && optionText_.IsEmpty() && !optionValue_.IsEmpty() && !showsRow && !requireText(optionText_))
         return FALSE;
     CString name = page_->pairText[eAttr::Ai::SelectPage::kName];
     if (!zel::forms::checkNamePresent(this, name, ids_.name) ||

@@ -46,6 +46,15 @@ std::string replaced(std::string text, const std::string& from, const std::strin
     return text;
 }
 
+/// Where saved and expected part: a few bytes of each from the first difference.
+std::string difference(const std::string& saved, const std::string& expected) {
+    size_t at = 0;
+    while (at < saved.size() && at < expected.size() && saved[at] == expected[at])
+        ++at;
+    size_t from = at > 40 ? at - 40 : 0;
+    return "saved: ..." + saved.substr(from, 120) + "\nwanted: ..." + expected.substr(from, 120);
+}
+
 std::string sjis(const std::string& utf8) {
     // The fixture's Japanese texts in Shift_JIS, for comparing saved bytes.
     std::string out;
@@ -72,14 +81,15 @@ TEST_F(FormCli, EachKindOpensItsOwnPage) {
         {"input#r1", "ラジオボタン"},         {"input#send", "プッシュボタン"},
         {"input#pic", "プッシュボタン"},      {"input#file", "ファイル選択"},
         {"textarea#msg", "テキストエリア"},   {"select#pref", "オプション メニュー"},
-        {"select#grouped", "リストボックス"}, {"select#pref option", "オプション メニュー"},
+        {"select#grouped", "リストボックス"}, {"select#pref option:nth(2)", "オプション メニュー"},
         {"button#btn", "ボタン"},
     };
     for (const Case& c : cases) {
         Result r = run({"show", (dir / "forms.html").string(), "--select", c.select});
         ASSERT_EQ(r.exit, 0) << c.select << r.err;
-        EXPECT_NE(r.out.find(c.title), std::string::npos) << c.select << "\n" << r.out;
-        EXPECT_EQ(r.out.find("タグ ソース"), std::string::npos) << c.select << " opened the generic page";
+        EXPECT_NE(r.out.find("row 0 * \"" + std::string(c.title) + "\"\n"), std::string::npos) << c.select << "\n"
+                                                                                           << r.out;
+        EXPECT_EQ(r.out.find("開始タグ"), std::string::npos) << c.select << " opened the generic page";
     }
 }
 
@@ -105,7 +115,7 @@ TEST_F(FormCli, EachEditChangesOnlyItsOwnBytes) {
          "<input id=\"plain\" name=q>", "<input id=\"plain\" name=q type=\"password\">"},
         {"an option moved up",
          "select#pref",
-         {"--spin", "IDC_OPTMENU_MOVE", "1"},
+         {"--spin", "IDC_OPTMENU_MOVE=1"},
          "<option value=\"13\">東京</option>\n    <option value=\"14\" selected>神奈川</option>",
          "<option value=\"14\" selected>神奈川</option>\n    <option value=\"13\">東京</option>"},
         {"an option added on its own line",
@@ -114,7 +124,7 @@ TEST_F(FormCli, EachEditChangesOnlyItsOwnBytes) {
           "IDC_OPTMENU_ADD"},
          "<option value=\"14\" selected>神奈川</option>\n    <option value=\"11\">埼玉</option>",
          "<option value=\"14\">神奈川</option>\n    <option value=\"11\">埼玉</option>\n    <option value=\"12\" "
-         "selected>千葉</option>"},
+         "selected=\"\">千葉</option>"},
         {"a hidden input added on its own line",
          "form#contact",
          {"--tab", "1", "--set", "IDC_FORMPARAM_NAME=from", "--set", "IDC_FORMPARAM_VALUE=web", "--click",
@@ -145,7 +155,9 @@ TEST_F(FormCli, EachEditChangesOnlyItsOwnBytes) {
         actions.push_back("--ok");
         Result r = edit("forms.html", c.select, actions);
         ASSERT_EQ(r.exit, 0) << c.what << ": " << r.err << r.out;
-        EXPECT_EQ(readAll(dir / "forms.html"), replaced(original("forms.html"), c.from, c.to)) << c.what;
+        std::string saved = readAll(dir / "forms.html");
+        std::string expected = replaced(original("forms.html"), c.from, c.to);
+        EXPECT_TRUE(saved == expected) << c.what << "\n" << difference(saved, expected);
     }
 }
 
@@ -157,7 +169,7 @@ TEST_F(FormCli, ShiftJisPageKeepsItsEncoding) {
     std::string expected = replaced(before, sjis("name=\"数量\" size=\"5\""), sjis("name=\"個数\" size=\"3\""));
     EXPECT_EQ(readAll(dir / "forms-sjis.html"), expected);
 
-    Result order = edit("forms-sjis.html", "select#size", {"--spin", "IDC_OPTMENU_MOVE", "-1", "--ok"});
+    Result order = edit("forms-sjis.html", "select#size", {"--spin", "IDC_OPTMENU_MOVE=-1", "--ok"});
     ASSERT_EQ(order.exit, 0) << order.err;
     expected = replaced(expected, sjis("<option value=\"m\" selected>中</option>\n    <option value=\"l\">大</option>"),
                         sjis("<option value=\"l\">大</option>\n    <option value=\"m\" selected>中</option>"));

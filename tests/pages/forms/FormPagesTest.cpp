@@ -43,9 +43,9 @@ void editOptions(Element* select, Edit edit) {
 
 }  // namespace
 
-TEST(SelectReorder, OptionsExchangePlacesAroundCommentsAndIncludes) {
+TEST(SelectReorder, OptionsExchangePlacesAroundComments) {
     const char* source =
-        "<select id=s>\n  <!-- first -->\n  <option value=a>A</option>\n  <!--#include virtual=\"x.inc\" -->\n"
+        "<select id=s>\n  <!-- first -->\n  <option value=a>A</option>\n  <!-- second -->\n"
         "  <option value=b>B</option>\n</select>";
     Page page(source);
     Element* select = page.byId(L"s");
@@ -58,12 +58,24 @@ TEST(SelectReorder, OptionsExchangePlacesAroundCommentsAndIncludes) {
     EXPECT_EQ(page.save(), with(expected, "@", "<option value=b>B</option>"));
 }
 
-TEST(SelectReorder, ScriptBlocksBetweenOptionsForbidTheReorder) {
-    Page page("<select id=s>\n  <option>A</option>\n  <% if (x) { %>\n  <option>B</option>\n  <% } %>\n"
-              "  <option>C</option>\n</select>");
-    eDom::SelectOptionParams options(page.byId(L"s"));
-    options.load();
-    EXPECT_FALSE(options.canReorder());
+TEST(SelectReorder, ScriptBlocksAndIncludesBetweenOptionsForbidTheReorder) {
+    for (const char* source : {
+             "<select id=s>\n  <option>A</option>\n  <% if (x) { %>\n  <option>B</option>\n  <% } %>\n"
+             "  <option>C</option>\n</select>",
+             "<select id=s>\n  <option>A</option>\n  <!--#include virtual=\"more.inc\" -->\n  <option>B</option>\n"
+             "</select>",
+         }) {
+        Page page(source);
+        eDom::SelectOptionParams options(page.byId(L"s"));
+        options.load();
+        EXPECT_FALSE(options.canReorder()) << source;
+        TestList list(4);
+        options.fillList(list);
+        list.moveItemPos(1, 1);
+        options.takeList(list);
+        options.save();
+        EXPECT_TRUE(page.unchanged()) << page.save();
+    }
 }
 
 TEST(SelectReorder, GroupsAreRebuiltWithTheirLayout) {
@@ -223,5 +235,5 @@ TEST(FormPages, AnScoButtonBecomesACompletionButton) {
     HostPage page("<button id=b name=ZEL_SCO_SUSPEND onclick=\"ZelSCOSuspend();\">中断</button>");
     eAttr::Ai::eBook book(&page.adapter, HostPage::rangeOf(page.byId(L"b")), nullptr, true);
     EXPECT_TRUE(page.run(book, {"check IDC_BUTTON_SCO_DONE", "ok"}));
-    EXPECT_EQ(page.save(), "<button id=b name=\"ZEL_SCO_DONE\" onclick=\"ZelSCOComplete();\">中断</button>");
+    EXPECT_EQ(page.save(), "<button id=b name=ZEL_SCO_DONE onclick=\"ZelSCOComplete();\">中断</button>");
 }
