@@ -82,6 +82,7 @@ void TextFieldPage::bind(const HTMLRange& range) {
     if (!input)
         return;
     password = classifyInputType(input->getAttribute(L"TYPE")) == zel::forms::kPassword ? 1 : 0;
+    loadedPassword_ = password;
     sizeText = GetAttrValue(input, L"SIZE").c_str();
     maxLengthText = GetAttrValue(input, L"MAXLENGTH").c_str();
     disabled = IsAttrExist(input, L"DISABLED") ? 1 : 0;
@@ -102,11 +103,11 @@ void TextFieldPage::appendDialogPages(DialogPageList& list) {
 bool TextFieldPage::commit() {
     if (!active || !input)
         return false;
-    int type = password ? zel::forms::kPassword : zel::forms::kText;
-    // An INPUT without TYPE is a text field already: it keeps its tag as written.
-    bool untyped = input->getAttributeNode(L"TYPE") == nullptr;
-    if (!(untyped && type == zel::forms::kText))
-        writeType(type);
+    // TYPE is written only when the user switched between text and
+    // password: an INPUT without TYPE, or of a type this page shows as a
+    // text field (hidden, email, number...), keeps its TYPE as written.
+    if (password != loadedPassword_)
+        writeType(password ? zel::forms::kPassword : zel::forms::kText);
     setOrRemove(L"SIZE", sizeText);
     setOrRemove(L"MAXLENGTH", maxLengthText);
     writeBool(L"DISABLED", disabled);

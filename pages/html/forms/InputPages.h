@@ -41,6 +41,10 @@ public:
 
     CString nameText, valueText, sizeText, maxLengthText;
     int readOnly = 0, disabled = 0, nameIsProperty = 0, valueIsProperty = 0, password = 0;
+
+private:
+    /// password as bind read it.
+    int loadedPassword_ = 0;
 };
 
 class CheckBoxPage : public InputPage {

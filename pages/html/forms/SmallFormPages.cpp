@@ -36,7 +36,7 @@ const MessageMap* CZelObjPropPageFieldset::GetMessageMap() const {
     static const MessageMap map(CZelElementPropPage::GetMessageMap(), {
         {BN_CLICKED, IDC_FIELDSET_LEGEND, &CZelObjPropPageFieldset::OnLegendBox},
         {EN_CHANGE, IDC_FIELDSET_TEXT, &CZelObjPropPageFieldset::OnChange},
-        {CBN_SELCHANGE, IDC_FIELDSET_ALIGN, &CZelObjPropPageFieldset::OnChange},
+        {CBN_SELCHANGE, IDC_FIELDSET_ALIGN, &CZelObjPropPageFieldset::OnChangeAlign},
     });
     return &map;
 }
@@ -99,6 +99,13 @@ void CZelObjPropPageFieldset::OnChange() {
         SetModified();
 }
 
+void CZelObjPropPageFieldset::OnChangeAlign() {
+    if (!initialised_)
+        return;
+    alignChanged_ = true;
+    SetModified();
+}
+
 void CZelObjPropPageFieldset::afterCommonButton(int which) {
     if (which == 0 && adapter() && legend_)
         style_.UpdateStatus();
@@ -124,12 +131,16 @@ BOOL CZelObjPropPageFieldset::OnApply() {
             // The legend's content becomes the typed text, written safely.
             Zelopp::eDom::ReplaceChildText(legend_, text_.str());
         }
-        if (align_ > 0 && align_ < static_cast<int>(std::size(kLegendAlign))) {
-            if (CString(legend_->getAttribute(L"ALIGN")).CompareNoCase(kLegendAlign[align_].value) != 0)
-                Zelopp::eDom::SetAttrValue(legend_, L"ALIGN", kLegendAlign[align_].value);
-        } else {
-            removeAttr(legend_, L"ALIGN");
+        // An alignment the list does not know (center) stays unless another is chosen.
+        if (alignChanged_) {
+            if (align_ > 0 && align_ < static_cast<int>(std::size(kLegendAlign))) {
+                if (CString(legend_->getAttribute(L"ALIGN")).CompareNoCase(kLegendAlign[align_].value) != 0)
+                    Zelopp::eDom::SetAttrValue(legend_, L"ALIGN", kLegendAlign[align_].value);
+            } else {
+                removeAttr(legend_, L"ALIGN");
+            }
         }
+        alignChanged_ = false;
     } else if (legend_) {
         doc->deleteNodes(legend_);
         legend_ = nullptr;

@@ -24,6 +24,7 @@ protected:
 private:
     void OnLegendBox();
     void OnChange();
+    void OnChangeAlign();
     /// The text is editable with the box ticked and a legend without markup;
     /// the alignment with the box ticked.
     void enableLegendFields();
@@ -33,6 +34,7 @@ private:
     CString text_;
     int align_ = 0;
     bool hasMarkup_ = false;
+    bool alignChanged_ = false;
     CZelStyleStatic style_;
 };
 

@@ -113,6 +113,8 @@ TEST_F(FormCli, EachEditChangesOnlyItsOwnBytes) {
          "name=\"氏名\" size=\"30\""},
         {"a text field made a password field", "input#plain", {"--check", "IDC_TEXT_TYPE_PASSWORD"},
          "<input id=\"plain\" name=q>", "<input id=\"plain\" name=q type=\"password\">"},
+        {"a field of another type keeps it", "input#mail", {"--set", "IDC_TEXT_NAME=メール"},
+         "type=\"email\" name=\"mail\"", "type=\"email\" name=\"メール\""},
         {"an option moved up",
          "select#pref",
          {"--spin", "IDC_OPTMENU_MOVE=1"},
