@@ -5,6 +5,9 @@
 
 #include "pages/html/ImgPage.h"
 #include "pages/html/block/BlockPages.h"
+#include "pages/html/forms/ControlPages.h"
+#include "pages/html/forms/FormPages.h"
+#include "pages/html/forms/InputPages.h"
 #include "pages/html/frames/IframePages.h"
 #include "pages/html/head/HeadPage.h"
 #include "pages/html/objects/ObjectPages.h"
@@ -67,28 +70,28 @@ const DispatchRow kDispatch[] = {
     {{BIG, SMALL},                                         {"BigSmallPage", withServant<BigSmallPage>}},
     {{BODY},                                               {"HeadPage", withFramesServant<HeadPage>}},          // adapter, frames, servant
     {{BR},                                                 {"BreakPage", withServant<BreakPage>}},
-    {{BUTTON},                                             {"ButtonPage", nullptr}},
+    {{BUTTON},                                             {"ButtonPage", withServant<ButtonPage>}},
     {{CENTER, DIV},                                        {"DivPage", withServant<DivPage>}},
     {{DD, DL, DT},                                         {"DefListPage", nullptr}},
     {{DEL, INS},                                           {"InsDelPage", withServant<InsDelPage>}},
     {{DIR, LI, MENU, OL, UL},                              {"ListPage", nullptr}},
     {{EMBED},                                              {"EmbedPage", withServant<EmbedPage>}},
-    {{FIELDSET},                                           {"FieldsetPage", nullptr}},
-    {{FORM},                                               {"FormPage", nullptr}},          // adapter, frames, servant
+    {{FIELDSET},                                           {"FieldsetPage", withServant<FieldsetPage>}},
+    {{FORM},                                               {"FormPage", withFramesServant<FormPage>}},
     {{HR},                                                 {"HrPage", withServant<HrPage>}},
     {{IFRAME},                                             {"IframePage", withServant<IframePage>}},
     {{IMG},                                                {"ImgPage", withServant<ImgPage>}},
     // INPUT: by its TYPE, kInputPages below.
-    {{ISINDEX},                                            {"IsindexPage", nullptr}},
-    {{LABEL},                                              {"LabelPage", nullptr}},
+    {{ISINDEX},                                            {"IsindexPage", withServant<IsindexPage>}},
+    {{LABEL},                                              {"LabelPage", withServant<LabelPage>}},
     {{NOSCRIPT, SPAN},                                     {"SpanPage", withServant<SpanPage>}},
     {{OBJECT},                                             {"ObjectPage", withServant<ObjectPage>}},
     {{Q},                                                  {"QPage", withServant<QPage>}},
     {{SCRIPT},                                             {"ScriptPage", withServant<ScriptPage>}},
-    {{SELECT},                                             {"SelectPage", nullptr}},
+    {{SELECT, OPTION, OPTGROUP},                           {"SelectPage", withServant<SelectPage>}},
     {{TABLE, TBODY, TD, TFOOT, TH, THEAD, TR, COL, COLGROUP},
                                                            {"TablePage", withServant<TablePage>}},
-    {{TEXTAREA},                                           {"TextareaPage", nullptr}},
+    {{TEXTAREA},                                           {"TextareaPage", withServant<TextareaPage>}},
     {{MARQUEE},                                            {"MarqueePage", withServant<MarqueePage>}},
     {{RUBY},                                               {"RubyPage", withServant<RubyPage>}},
     {{SSI_CONFIG},                                         {"SsiConfigPage", nullptr}},
@@ -132,15 +135,15 @@ struct InputRow {
     PageClass page;
 };
 const InputRow kInputPages[] = {
-    {L"checkbox", {"CheckBoxPage", nullptr}},
-    {L"radio",    {"RadioButtonPage", nullptr}},   // adapter, form, servant
-    {L"submit",   {"PushButtonPage", nullptr}},
-    {L"reset",    {"PushButtonPage", nullptr}},
-    {L"image",    {"PushButtonPage", nullptr}},
-    {L"button",   {"PushButtonPage", nullptr}},
-    {L"file",     {"FileInputPage", nullptr}},
+    {L"checkbox", {"CheckBoxPage", withServant<CheckBoxPage>}},
+    {L"radio",    {"RadioButtonPage", withFormServant<RadioButtonPage>}},
+    {L"submit",   {"PushButtonPage", withServant<PushButtonPage>}},
+    {L"reset",    {"PushButtonPage", withServant<PushButtonPage>}},
+    {L"image",    {"PushButtonPage", withServant<PushButtonPage>}},
+    {L"button",   {"PushButtonPage", withServant<PushButtonPage>}},
+    {L"file",     {"FileInputPage", withServant<FileInputPage>}},
 };
-constexpr PageClass kTextField{"TextFieldPage", nullptr};
+constexpr PageClass kTextField{"TextFieldPage", withServant<TextFieldPage>};
 
 // The books of freshly inserted elements edit only these kinds.
 struct NewElementRow {
@@ -149,10 +152,10 @@ struct NewElementRow {
     PageClass page;
 };
 const NewElementRow kNewElementPages[] = {
-    {NewElementBook::Form,        FIELDSET, {"FieldsetPage", nullptr}},
-    {NewElementBook::Form,        LEGEND,   {"FieldsetPage", nullptr}},
-    {NewElementBook::Form,        SELECT,   {"SelectPage", nullptr}},
-    {NewElementBook::Form,        TEXTAREA, {"TextareaPage", nullptr}},
+    {NewElementBook::Form,        FIELDSET, {"FieldsetPage", withServant<FieldsetPage>}},
+    {NewElementBook::Form,        LEGEND,   {"FieldsetPage", withServant<FieldsetPage>}},
+    {NewElementBook::Form,        SELECT,   {"SelectPage", withServant<SelectPage>}},
+    {NewElementBook::Form,        TEXTAREA, {"TextareaPage", withServant<TextareaPage>}},
     // Form, INPUT: by its TYPE, as in the dispatch.
     {NewElementBook::Ruby,        RUBY,     {"RubyPage", withServant<RubyPage>}},
     {NewElementBook::InlineFrame, IFRAME,   {"IFramePage", withServant<IFramePage>}},
