@@ -6,6 +6,7 @@
 #include "platform/dom/ElementKind.h"
 #include "platform/domutil/DomUtBase.h"
 #include "resources/ids/block.h"
+#include "resources/ids/images.h"
 #include "toolkit/CListBox.h"
 
 using namespace ElementKind;

@@ -4,6 +4,7 @@
 
 #include "platform/dom/Element.h"
 #include "resources/ids/block.h"
+#include "resources/ids/images.h"
 #include "toolkit/CComboBox.h"
 #include "toolkit/CSpinButtonCtrl.h"
 #include "toolkit/DataExchange.h"

@@ -8,6 +8,7 @@
 #include "platform/domutil/DomUtBase.h"
 #include "platform/domutil/DomUtBaseCore.h"
 #include "resources/ids/block.h"
+#include "resources/ids/images.h"
 #include "toolkit/CListBox.h"
 
 using namespace ElementKind;

@@ -22,7 +22,7 @@ struct AlignEntry {
 };
 constexpr AlignEntry kLegendAlign[] = {
     {IDS_ALIGN_NONE, nullptr}, {IDS_ALIGN_TOP, L"top"},     {IDS_ALIGN_BOTTOM, L"bottom"},
-    {IDS_ALIGN_LEFT, L"left"}, {IDS_ALIGN_RIGHT, L"right"},
+    {IDS_HALIGN_LEFT, L"left"}, {IDS_HALIGN_RIGHT, L"right"},
 };
 
 }  // namespace
