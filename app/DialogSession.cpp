@@ -8,7 +8,9 @@
 #include "app/CaretLocation.h"
 #include "app/CommandTable.h"
 #include "app/PageFile.h"
+#include "app/CellRange.h"
 #include "app/SimpleSelector.h"
+#include "entry/Bookshop.h"
 #include "host/dom/PageIO.h"
 #include "host/dom/Selector.h"
 #include "host/domutil/DocumentContext.h"
@@ -88,7 +90,8 @@ const char* sessionArgsHelp() {
            "  PAGE               the page file\n"
            "  --at OFFSET        the caret at a byte offset of the file\n"
            "  --at LINE:COL      the caret before column COL of line LINE (from 1)\n"
-           "  --select SELECTOR  an element: tag, tag#id, tag:nth(N), spaces for descendants\n"
+           "  --select SELECTOR  an element: tag, tag#id, tag:nth(N), spaces for descendants;\n"
+           "                     several cells of one table select the cells from the first to the last\n"
            "  --line             the line book of the selection\n"
            "host settings:\n"
            "  --settings FILE, --mode X, --ezweb, --alternate, --jsp X, --jsp-version X,\n"
@@ -184,6 +187,8 @@ bool resolveSelection(Document& doc, const std::string& bytes, const std::string
         std::vector<Element*> found = host::selectElements(doc, CString::fromUtf8(request.selector).str());
         if (found.size() != 1 && !matchSelector(&doc, request.selector, found, error))
             return false;
+        if (selectCellRange(found, out.target, out.caret))
+            return true;
         if (found.size() != 1) {
             error = "the selector '" + request.selector + "' matches " + describeCount(found.size()) +
                     (found.empty() ? "" : "; narrow it with #id or :nth(N)");
@@ -296,6 +301,56 @@ std::unique_ptr<eAttr::Ai::BookCore> DialogSession::openBook(std::string& error,
     if (!book)
         error = std::string("no attribute dialog for ") + what;
     return book;
+}
+
+bool DialogSession::runNewInlineFrame(zel::ModalDriver& driver, bool& accepted, std::string& error,
+                                     bool& badSelection) {
+    accepted = false;
+    badSelection = !resolveSelection(*doc_, bytes_, encoding_, args_.at, selection_, error);
+    if (badSelection)
+        return false;
+    host::setSelection(doc_.get(), selection_.caret);
+    DomUtBase* util = adapter_->getDomUtBase();
+    Element* frame = util ? util->insertElement(selection_.caret.getStartContainer(), selection_.caret.getStartOffset(),
+                                                0, ElementKind::IFRAME, false, false)
+                          : nullptr;
+    if (!frame) {
+        error = "an inline frame cannot be put at the caret";
+        return false;
+    }
+    auto* shop = dynamic_cast<eAttr::Ai::Bookshop*>(shop_.get());
+    eAttr::HTMLRange range(dom::Range(frame, 0), selection_.caret, 0);
+    zel::ModalDriverScope scope(&driver);
+    accepted = service_->editNewInlineFrame(shop, range, frame, nullptr);
+    return true;
+}
+
+bool DialogSession::runNewRuby(zel::ModalDriver& driver, bool& accepted, std::string& error, bool& badSelection) {
+    accepted = false;
+    badSelection = !resolveSelection(*doc_, bytes_, encoding_, args_.at, selection_, error);
+    if (badSelection)
+        return false;
+    host::setSelection(doc_.get(), selection_.caret);
+    DomUtBase* util = adapter_->getDomUtBase();
+    Element* ruby = util ? util->insertElement(selection_.caret.getStartContainer(), selection_.caret.getStartOffset(),
+                                               0, ElementKind::RUBY, false, false)
+                         : nullptr;
+    if (!ruby) {
+        error = "a ruby cannot be put at the caret";
+        return false;
+    }
+    eAttr::HTMLRange range(dom::Range(ruby, 0), selection_.caret, 0);
+    std::unique_ptr<eAttr::Ai::BookCore> book = shop_->openNewRubyBook(range, nullptr);
+    if (book) {
+        zel::ModalDriverScope scope(&driver);
+        accepted = book->run(nullptr);
+    }
+    if (book)
+        shop_->deleteBook(std::move(book));
+    // Whatever kept the sheet from being accepted undoes the insertion.
+    if (!accepted && ruby->getParentNode())
+        doc_->deleteNodes(ruby);
+    return true;
 }
 
 void DialogSession::closeBook(std::unique_ptr<eAttr::Ai::BookCore> book) { shop_->deleteBook(std::move(book)); }

@@ -8,7 +8,9 @@
 //                         columns count characters)
 //   --select SELECTOR     an element: tag, tag#id, tag:nth(N), separated by
 //                         spaces for descendants ("table td:nth(2) em");
-//                         a selector printed by `zelattr elements` also works
+//                         a selector printed by `zelattr elements` also works;
+//                         one matching several cells of a table selects
+//                         them all (from the first to the last)
 //   --line                the line book of the selection (frames always get
 //                         the frame line book)
 //   --settings FILE, --mode X, --ezweb, --alternate, --jsp X,
@@ -88,6 +90,16 @@ public:
     /// Runs book with driver playing the user, then gives it back. Whether
     /// the user's OK was accepted.
     bool runBook(std::unique_ptr<eAttr::Ai::BookCore> book, zel::ModalDriver& driver);
+
+    /// Inserts a new IFRAME at the caret of the selection and runs its
+    /// sheet (the service's editNewInlineFrame) with driver playing the
+    /// user; accepted tells whether the user's OK was accepted (if not, the
+    /// IFRAME is gone again). False with a message when the selection names
+    /// no place (badSelection) or an IFRAME cannot be put there.
+    bool runNewInlineFrame(zel::ModalDriver& driver, bool& accepted, std::string& error, bool& badSelection);
+    /// The same for a new RUBY (the new-ruby book): the ruby is taken out
+    /// again when the sheet is not accepted.
+    bool runNewRuby(zel::ModalDriver& driver, bool& accepted, std::string& error, bool& badSelection);
 
     Document* document() const { return doc_.get(); }
     const std::string& bytes() const { return bytes_; }

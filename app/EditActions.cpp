@@ -27,7 +27,8 @@ const ActionFlag kFlagTable[] = {
     {"--answer", Form::Word, kActionFlags},   {"--check", Form::Word, kActionFlags},
     {"--uncheck", Form::Word, kActionFlags},  {"--click", Form::Word, kActionFlags},
     {"--file", Form::Word, kActionFlags},     {"--set", Form::IdValue, kActionFlags},
-    {"--choose", Form::IdValue, kActionFlags}, {"--ok", Form::Bare, kFinishFlags},
+    {"--choose", Form::IdValue, kActionFlags}, {"--spin", Form::IdValue, kActionFlags},
+    {"--ok", Form::Bare, kFinishFlags},
     {"--cancel", Form::Bare, kFinishFlags},
 };
 
@@ -52,7 +53,7 @@ bool actionLine(const ActionFlag& f, const std::string& v, std::string& line, st
         }
         std::string text = v.substr(eq + 1);
         // #INDEX stays a bare word: the scripted user reads it as the item's index.
-        bool index = verb == "choose" && text.size() > 1 && text[0] == '#';
+        bool index = (verb == "choose" && text.size() > 1 && text[0] == '#') || verb == "spin";
         // The text has the escapes of a quoted text, so that one flag can type several lines.
         line = verb + " " + zel::ScriptedUser::quote(v.substr(0, eq)) + " " +
                (index ? text : zel::ScriptedUser::quote(zel::ScriptedUser::unescape(text)));
@@ -146,6 +147,7 @@ void printDialogCommandHelp(const char* command, const char* synopsis, unsigned 
                    "  --choose ID=TEXT   pick an item by its text, escaped as for --set\n"
                    "                     (ID=#N: by its index)\n"
                    "  --click ID         press a button\n"
+                   "  --spin ID=DELTA    click a spin's arrows (1 up, -1 down)\n"
                    "  --answer WORD      answer the message box on top (yes, no, ok, cancel...)\n"
                    "  --file PATH        pick PATH in the file chooser on top\n"
                    "  --script FILE      the actions of a script, one per line\n"

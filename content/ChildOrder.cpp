@@ -4,6 +4,7 @@
 #include <cwctype>
 
 #include "platform/dom/CharacterData.h"
+#include "platform/dom/Document.h"
 #include "platform/dom/Element.h"
 #include "platform/domutil/eDom.h"
 
@@ -59,14 +60,87 @@ bool PutInListOrder(Element* parent, const std::vector<Element*>& ordered) {
     }
     if (slots == ordered)
         return true;
-    if (!gap) {
-        SwapIntoSlots(slots, ordered);
-        return true;
+    if (gap)
+        return false;
+    SwapIntoSlots(slots, ordered);
+    return true;
+}
+
+bool StandInOneRun(const Element* parent, const std::vector<Element*>& children) {
+    if (!parent)
+        return children.empty();
+    size_t seen = 0;
+    bool started = false;
+    for (Node* n = parent->getFirstChild(); n && seen < children.size(); n = n->getNextSibling()) {
+        bool listed = std::find(children.begin(), children.end(), n) != children.end();
+        if (listed) {
+            started = true;
+            ++seen;
+        } else if (started && !IsLayoutOnly(n)) {
+            return false;
+        }
     }
-    for (Element* e : ordered) {
-        parent->removeChild(e);
-        parent->appendChild(e);
+    return seen == children.size();
+}
+
+namespace {
+
+bool isWhiteText(const Node* n) {
+    return n && n->getNodeType() == Node::TEXT_NODE && IsLayoutOnly(n);
+}
+
+/// The line break and indentation that end the white text before node
+/// ("\n  ", "\r\n\t"); empty when node does not start a line.
+std::wstring indentBefore(const Node* node) {
+    const Node* before = node ? node->getPreviousSibling() : nullptr;
+    if (!before || before->getNodeType() != Node::TEXT_NODE)
+        return std::wstring();
+    std::wstring data = static_cast<const Text*>(before)->getData();
+    size_t lf = data.rfind(L'\n');
+    if (lf == std::wstring::npos)
+        return std::wstring();
+    for (size_t i = lf + 1; i < data.size(); ++i)
+        if (data[i] != L' ' && data[i] != L'\t')
+            return std::wstring();
+    size_t start = lf > 0 && data[lf - 1] == L'\r' ? lf - 1 : lf;
+    return data.substr(start);
+}
+
+}  // namespace
+
+bool LinkOnOwnLine(Element* parent, Element* child, Node* after) {
+    if (!parent || !child)
+        return false;
+    Document* doc = parent->getOwnerDocument();
+    // Where the child goes: after `after`, or before the white text that
+    // ends parent's content (the line of its end tag).
+    Node* before = nullptr;
+    Node* sibling = after;
+    if (!after) {
+        Node* last = parent->getLastChild();
+        if (isWhiteText(last)) {
+            before = last;
+            sibling = last->getPreviousSibling();
+            while (sibling && isWhiteText(sibling))
+                sibling = sibling->getPreviousSibling();
+        } else {
+            sibling = last;
+        }
     }
+    std::wstring indent = sibling ? indentBefore(sibling) : std::wstring();
+    bool linked = false;
+    if (after)
+        linked = parent->insertAfter(child, after) != nullptr;
+    else if (before)
+        linked = parent->insertBefore(child, before) != nullptr;
+    else
+        linked = AddElementAsLastChild(parent, child);
+    if (!linked)
+        return false;
+    if (!indent.empty() && doc)
+        if (Text* text = doc->createTextNode(indent))
+            if (!parent->insertBefore(text, child))
+                doc->deleteNodes(text);
     return true;
 }
 

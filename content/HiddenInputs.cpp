@@ -47,10 +47,11 @@ void link(Element* form, std::vector<Element*>& created) {
         bool linked = false;
         // The last hidden input may sit deeper in the form (in a table
         // cell): the new one goes next to it, under the same parent.
-        if (reference && reference->getParentNode())
-            linked = reference->getParentNode()->insertAfter(input, reference) != nullptr;
-        else
-            linked = AddElementAsLastChild(form, input);
+        Node* parent = reference ? reference->getParentNode() : nullptr;
+        if (parent && parent->getNodeType() == Node::ELEMENT_NODE)
+            linked = LinkOnOwnLine(static_cast<Element*>(parent), input, reference);
+        else if (!reference)
+            linked = LinkOnOwnLine(form, input, nullptr);
         if (!linked) {
             DestroyElement(input);
             input = nullptr;
@@ -61,7 +62,18 @@ void link(Element* form, std::vector<Element*>& created) {
 }
 
 bool canReorder(Element* form) {
-    return form && IsElementContinuous(form->getFirstChild(), ElementKind::INPUT, L"TYPE", L"hidden");
+    if (!form)
+        return false;
+    // Exchanging places is safe only within one run of hidden inputs: one
+    // deeper in the form (a table cell, a script block's branch) would be
+    // moved into another place of the form's content.
+    std::vector<Element*> inputs = collect(form);
+    if (inputs.empty())
+        return true;
+    Node* parent = inputs.front()->getParentNode();
+    if (!parent || parent->getNodeType() != Node::ELEMENT_NODE)
+        return false;
+    return StandInOneRun(static_cast<Element*>(parent), inputs);
 }
 
 void reorder(Element* form, const std::vector<Element*>& ordered) {

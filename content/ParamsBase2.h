@@ -43,7 +43,8 @@ public:
     }
 
     /// Gives every entry without an element a new child, linked right after
-    /// the last list child of targetElement() (appended when there is none).
+    /// the last list child of targetElement() (appended when there is none),
+    /// each on a line of its own indented like its siblings.
     virtual void createNewElements() {
         Element* p = targetElement();
         if (!p)
@@ -55,8 +56,7 @@ public:
             Element* c = createChild(p);
             if (!c)
                 continue;
-            bool linked = after ? p->insertAfter(c, after) != nullptr : AddElementAsLastChild(p, c);
-            if (!linked) {
+            if (!LinkOnOwnLine(p, c, after)) {
                 DestroyElement(c);
                 continue;
             }

@@ -51,11 +51,9 @@ int Params::childKind() { return ElementKind::PARAM; }
 bool Params::canReorder() {
     if (!element_ || element_->hasUnexpectedChild())
         return false;
-    // A PARAM wrapped in other markup would be pulled out of it.
-    for (Element* param : collectChildren(element_))
-        if (param->getParentNode() != element_)
-            return false;
-    return true;
+    // A PARAM wrapped in other markup, or standing apart from the others
+    // (in a branch of a script block), would be moved out of its place.
+    return StandInOneRun(element_, collectChildren(element_));
 }
 
 // --- JSP plugin parameters ---
@@ -92,7 +90,7 @@ int PluginParams::childKind() { return ElementKind::JSP_PARAM; }
 
 bool PluginParams::canReorder() {
     Element* container = sourceElement();
-    return !container || !container->hasUnexpectedChild();
+    return !container || (!container->hasUnexpectedChild() && StandInOneRun(container, collectChildren(container)));
 }
 
 }  // namespace Zelopp::eDom

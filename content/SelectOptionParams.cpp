@@ -1,9 +1,12 @@
 #include "content/SelectOptionParams.h"
 
+#include <algorithm>
 #include <cwchar>
 #include <set>
 
+#include "platform/dom/CharacterData.h"
 #include "platform/dom/DOMImpl.h"
+#include "platform/dom/Document.h"
 #include "platform/dom/ElementKind.h"
 
 namespace Zelopp::eDom {
@@ -26,9 +29,18 @@ void SelectOptionParams::load() {
     entries_.clear();
     foundOptions_.clear();
     groups_.clear();
+    filledGroups_.clear();
     reorderable_ = true;
-    if (element_)
-        walk(element_, nullptr, 0);
+    plain_ = true;
+    if (!element_)
+        return;
+    walk(element_, nullptr, 0);
+    // The options can always exchange places with each other while they
+    // stand in one run and no group has to be rebuilt; a rebuild (the
+    // groups change) is made only over a SELECT of nothing but options,
+    // groups and white space, so that nothing else is lost.
+    if (reorderable_ && !plain_)
+        reorderable_ = groups_.empty() && StandInOneRun(element_, foundOptions_);
 }
 
 int SelectOptionParams::walk(Element* n, Element* group, int number) {
@@ -37,8 +49,14 @@ int SelectOptionParams::walk(Element* n, Element* group, int number) {
     int found = 0;
     for (Node* node = n->getFirstChild(); node; node = node->getNextSibling()) {
         Element* c = asElement(node);
-        if (!c)
+        if (!c) {
+            if (node->getNodeType() != Node::TEXT_NODE || !IsLayoutOnly(node))
+                plain_ = false;  // a comment, a script block, an include
             continue;
+        }
+        int kind = c->getElementID();
+        if (kind != ElementKind::OPTION && kind != ElementKind::OPTGROUP)
+            plain_ = false;
         switch (c->getElementID()) {
         case ElementKind::OPTION:
             addOption(c, group, group ? number : 0);
@@ -65,6 +83,8 @@ int SelectOptionParams::walk(Element* n, Element* group, int number) {
 
 void SelectOptionParams::addOption(Element* option, Element* group, int number) {
     foundOptions_.push_back(option);
+    if (number > 0)
+        filledGroups_.insert(number);
     ParamType::Sextet entry = readEntry(option);
     entry.group = number;
     entry.groupLabel = group ? GetAttrValue(group, L"LABEL") : std::wstring();
@@ -214,13 +234,109 @@ bool SelectOptionParams::alreadyBuilt(const std::vector<Piece>& pieces) const {
 void SelectOptionParams::reorderElements() {
     if (!reorderable_ || !element_)
         return;
-    Document* doc = element_->getOwnerDocument();
     std::vector<Piece> pieces = plan();
     if (alreadyBuilt(pieces))
         return;
+    if (exchangeInSlots())
+        return;
+    if (plain_)
+        rebuild(pieces);
+}
 
-    // Take out what stays (the options, the OPTGROUPs to reuse), then drop
-    // everything else the SELECT held.
+int SelectOptionParams::groupOf(const Element* option) const {
+    const Node* parent = option->getParentNode();
+    for (const auto& [number, box] : groups_)
+        if (parent == box)
+            return number;
+    return 0;
+}
+
+bool SelectOptionParams::exchangeInSlots() {
+    // The options in document order are the slots; the i-th entry takes the
+    // i-th slot. That keeps every other node where it is, and works when
+    // each slot stands in the group the entry taking it belongs to.
+    std::vector<Element*> ordered = entryElements();
+    std::vector<Element*> slots;
+    for (Element* option : foundOptions_)
+        if (std::find(ordered.begin(), ordered.end(), option) != ordered.end())
+            slots.push_back(option);
+    if (slots.size() != ordered.size())
+        return false;
+    std::vector<int> wanted;
+    for (const ParamType::Sextet& entry : entries_)
+        if (entry.element)
+            wanted.push_back(entry.group > 0 ? entry.group : 0);
+    for (size_t i = 0; i < slots.size(); ++i)
+        if (groupOf(slots[i]) != wanted[i])
+            return false;
+    // A group whose options all went is removed by a rebuild.
+    for (int number : filledGroups_)
+        if (std::find(wanted.begin(), wanted.end(), number) == wanted.end())
+            return false;
+    // The group labels: a group keeps its OPTGROUP and takes the label of its rows.
+    for (const ParamType::Sextet& entry : entries_) {
+        if (!entry.element || entry.group <= 0)
+            continue;
+        auto box = groups_.find(entry.group);
+        if (box == groups_.end())
+            continue;
+        if (entry.groupLabel.empty())
+            RemoveAttr(box->second, L"LABEL");
+        else
+            SetAttrValue(box->second, L"LABEL", entry.groupLabel);
+    }
+    SwapIntoSlots(slots, ordered);
+    foundOptions_ = ordered;
+    return true;
+}
+
+namespace {
+/// The line break and indentation before the first element child of
+/// parent, and the white text that ends its content; empty when the
+/// content is written on one line.
+void layoutOf(const Element* parent, std::wstring& indent, std::wstring& closing) {
+    indent.clear();
+    closing.clear();
+    for (Node* n = parent->getFirstChild(); n; n = n->getNextSibling()) {
+        if (n->getNodeType() == Node::ELEMENT_NODE) {
+            Node* before = n->getPreviousSibling();
+            if (before && before->getNodeType() == Node::TEXT_NODE) {
+                std::wstring data = static_cast<Text*>(before)->getData();
+                size_t lf = data.rfind(L'\n');
+                if (lf != std::wstring::npos)
+                    indent = data.substr(lf > 0 && data[lf - 1] == L'\r' ? lf - 1 : lf);
+            }
+            break;
+        }
+    }
+    Node* last = parent->getLastChild();
+    if (last && last->getNodeType() == Node::TEXT_NODE && IsLayoutOnly(last))
+        closing = static_cast<Text*>(last)->getData();
+}
+}  // namespace
+
+void SelectOptionParams::rebuild(const std::vector<Piece>& pieces) {
+    Document* doc = element_->getOwnerDocument();
+    // The layout to write again: the SELECT's own, and that inside its groups.
+    std::wstring indent, closing, groupIndent, groupClosing;
+    layoutOf(element_, indent, closing);
+    for (const auto& [number, box] : groups_) {
+        layoutOf(box, groupIndent, groupClosing);
+        break;
+    }
+    if (groupIndent.empty() && !indent.empty()) {
+        groupIndent = indent + (indent.find(L'\t') != std::wstring::npos ? L"\t" : L"  ");
+        groupClosing = indent;
+    }
+    auto white = [&](Node* parent, const std::wstring& text) {
+        if (text.empty() || !doc)
+            return;
+        if (Text* t = doc->createTextNode(text))
+            parent->appendChild(t);
+    };
+
+    // Take out what stays (the options, the OPTGROUPs to reuse); what is
+    // left is white space only (plain_), which the layout above replaces.
     for (const ParamType::Sextet& entry : entries_)
         if (entry.element && entry.element->getParentNode())
             entry.element->getParentNode()->removeChild(entry.element);
@@ -237,6 +353,7 @@ void SelectOptionParams::reorderElements() {
 
     groups_.clear();
     for (const Piece& p : pieces) {
+        white(element_, indent);
         if (p.option) {
             element_->appendChild(p.option);
             continue;
@@ -244,8 +361,11 @@ void SelectOptionParams::reorderElements() {
         Element* box = p.box ? p.box : CreateElement(doc, ElementKind::OPTGROUP);
         if (!box) {
             // Without a group the options still stay in the list.
-            for (Element* o : p.options)
-                element_->appendChild(o);
+            for (size_t i = 0; i < p.options.size(); ++i) {
+                if (i > 0)
+                    white(element_, indent);
+                element_->appendChild(p.options[i]);
+            }
             continue;
         }
         if (!p.label.empty())
@@ -253,10 +373,20 @@ void SelectOptionParams::reorderElements() {
         else
             RemoveAttr(box, L"LABEL");
         element_->appendChild(box);
-        for (Element* o : p.options)
+        for (Element* o : p.options) {
+            white(box, groupIndent);
             box->appendChild(o);
+        }
+        white(box, groupClosing);
         groups_.emplace(p.group, box);
     }
+    if (!pieces.empty())
+        white(element_, closing);
+    foundOptions_ = entryElements();
+    filledGroups_.clear();
+    for (const Piece& p : pieces)
+        if (p.group > 0)
+            filledGroups_.insert(p.group);
 }
 
 }  // namespace Zelopp::eDom

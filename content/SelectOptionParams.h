@@ -4,6 +4,7 @@
 // the rows: consecutive rows of one group number share an OPTGROUP.
 
 #include <map>
+#include <set>
 
 #include "content/ParamsBase2.h"
 
@@ -15,7 +16,8 @@ public:
 
     /// Walks the SELECT for its options; nested SELECTs are not searched.
     /// Content the document type does not allow makes the list not
-    /// reorderable.
+    /// reorderable, and so does other content (comments, script blocks,
+    /// includes) beside groups or between the options.
     void load() override;
     void save() override;
     /// Rows (text, value, group number, group label; item data = the
@@ -31,10 +33,15 @@ public:
     ParamType::Sextet readEntry(Element* option) override;
     /// The text (only of an option without markup inside), VALUE and SELECTED.
     void writeEntry(Element* option, const ParamType::Sextet& entry) override;
-    /// The SELECT's content becomes the options in list order, grouped in
-    /// OPTGROUPs; an OPTGROUP the SELECT had for a group number is reused
-    /// (keeping its other attributes). Nothing is touched when the content
-    /// already has that form.
+    /// The options come into list order. When each stays in its group they
+    /// exchange places, and every other node of the SELECT (white space,
+    /// comments, script blocks, includes) stays where it is. Otherwise (the
+    /// groups change) the content is rebuilt: the options in list order,
+    /// grouped in OPTGROUPs (an OPTGROUP the SELECT had for a group number
+    /// is reused, keeping its other attributes), laid out with the line
+    /// breaks and indentation it had; that happens only over a SELECT that
+    /// holds nothing but options, groups and white space. Nothing is touched
+    /// when the content already has the wanted form.
     void reorderElements() override;
     int childKind() override;
 
@@ -54,11 +61,21 @@ private:
     void addOption(Element* option, Element* group, int number);
     std::vector<Piece> plan();
     bool alreadyBuilt(const std::vector<Piece>& pieces) const;
+    /// The group number of the OPTGROUP option stands in (0: none).
+    int groupOf(const Element* option) const;
+    /// Reorders by exchanging places; false (nothing touched) when an
+    /// option would change its group that way.
+    bool exchangeInSlots();
+    void rebuild(const std::vector<Piece>& pieces);
 
     bool reorderable_ = true;
+    /// The SELECT holds only options, groups and white space.
+    bool plain_ = true;
     std::vector<Element*> foundOptions_;
     /// The OPTGROUP that load numbered (or the last rebuild made) for each group number.
     std::map<int, Element*> groups_;
+    /// The group numbers that hold options.
+    std::set<int> filledGroups_;
 };
 
 }  // namespace Zelopp::eDom

@@ -31,6 +31,7 @@ const Kind kKinds[] = {
     {L"SysDateTimePick32", makeDateTimeMirror},
     {L"static", makeStaticMirror},
     {L"SysTabControl32", makeTabMirror},
+    {L"ZelTablePreview", makeTablePreviewMirror},
 };
 
 }  // namespace

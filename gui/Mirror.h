@@ -73,6 +73,7 @@ Mirror* makeSpinMirror(CWnd& window, ModalWindow& owner, QWidget* parent);
 Mirror* makeDateTimeMirror(CWnd& window, ModalWindow& owner, QWidget* parent);
 Mirror* makeStaticMirror(CWnd& window, ModalWindow& owner, QWidget* parent);
 Mirror* makeTabMirror(CWnd& window, ModalWindow& owner, QWidget* parent);
+Mirror* makeTablePreviewMirror(CWnd& window, ModalWindow& owner, QWidget* parent);
 /// Child dialogs, and windows of unknown classes.
 Mirror* makeContainerMirror(CWnd& window, ModalWindow& owner, QWidget* parent);
 

@@ -4,8 +4,16 @@
 #include "framework/PageRegistry.h"
 
 #include "pages/html/UnknownPage.h"
+#include "pages/html/block/BlockPages.h"
+#include "pages/html/forms/ControlPages.h"
+#include "pages/html/forms/FormPages.h"
+#include "pages/html/forms/InputPages.h"
+#include "pages/html/frames/IframePages.h"
+#include "pages/html/head/HeadPage.h"
 #include "pages/html/images/ImgPage.h"
 #include "pages/html/links/LinkPage.h"
+#include "pages/html/objects/ObjectPages.h"
+#include "pages/html/tables/TablePage.h"
 #include "pages/html/text/TextLevelPages.h"
 #include "platform/dom/ElementKind.h"
 
@@ -38,37 +46,38 @@ const DispatchRow kDispatch[] = {
     {{A, AREA},                                            {"LinkPage", withFramesServantPvc<LinkPage>}},
     {{ABBR, ACRONYM, CITE, CODE, DFN, EM, KBD, SAMP, STRONG, VAR},
                                                            {"EmphasisPage", withServant<EmphasisPage>}},
-    {{ADDRESS, BLOCKQUOTE, H1, H2, H3, H4, H5, H6, P, PRE},{"ParagraphPage", nullptr}},
-    {{APPLET},                                             {"AppletPage", nullptr}},
+    {{ADDRESS, BLOCKQUOTE, H1, H2, H3, H4, H5, H6, P, PRE},{"ParagraphPage", withServant<ParagraphPage>}},
+    {{APPLET},                                             {"AppletPage", withServant<AppletPage>}},
     {{B, BLINK, FONT, I, S, STRIKE, SUB, SUP, TT, U},      {"FontPage", withServant<FontPage>}},
     {{BASEFONT},                                           {"BasefontPage", withServant<BasefontPage>}},
     {{BDO},                                                {"BdoPage", withServant<BdoPage>}},
     {{BIG, SMALL},                                         {"BigSmallPage", withServant<BigSmallPage>}},
-    {{BODY},                                               {"HeadPage", nullptr}},          // adapter, frames, servant
+    {{BODY},                                               {"HeadPage", withFramesServant<HeadPage>}},
     {{BR},                                                 {"BreakPage", withServant<BreakPage>}},
-    {{BUTTON},                                             {"ButtonPage", nullptr}},
-    {{CENTER, DIV},                                        {"DivPage", nullptr}},
+    {{BUTTON},                                             {"ButtonPage", withServant<ButtonPage>}},
+    {{CENTER, DIV},                                        {"DivPage", withServant<DivPage>}},
     {{DD, DL, DT},                                         {"DefListPage", nullptr}},
     {{DEL, INS},                                           {"InsDelPage", withServant<InsDelPage>}},
     {{DIR, LI, MENU, OL, UL},                              {"ListPage", nullptr}},
-    {{EMBED},                                              {"EmbedPage", nullptr}},
-    {{FIELDSET},                                           {"FieldsetPage", nullptr}},
-    {{FORM},                                               {"FormPage", nullptr}},          // adapter, frames, servant
-    {{HR},                                                 {"HrPage", nullptr}},
-    {{IFRAME},                                             {"IframePage", nullptr}},
+    {{EMBED},                                              {"EmbedPage", withServant<EmbedPage>}},
+    {{FIELDSET},                                           {"FieldsetPage", withServant<FieldsetPage>}},
+    {{FORM},                                               {"FormPage", withFramesServant<FormPage>}},
+    {{HR},                                                 {"HrPage", withServant<HrPage>}},
+    {{IFRAME},                                             {"IframePage", withServant<IframePage>}},
     {{IMG},                                                {"ImgPage", withServant<ImgPage>}},
     // INPUT: by its TYPE, kInputPages below.
-    {{ISINDEX},                                            {"IsindexPage", nullptr}},
-    {{LABEL},                                              {"LabelPage", nullptr}},
+    {{ISINDEX},                                            {"IsindexPage", withServant<IsindexPage>}},
+    {{LABEL},                                              {"LabelPage", withServant<LabelPage>}},
     {{NOSCRIPT, SPAN},                                     {"SpanPage", withServant<SpanPage>}},
-    {{OBJECT},                                             {"ObjectPage", nullptr}},
+    {{OBJECT},                                             {"ObjectPage", withServant<ObjectPage>}},
     {{Q},                                                  {"QPage", withServant<QPage>}},
-    {{SCRIPT},                                             {"ScriptPage", nullptr}},
-    {{SELECT},                                             {"SelectPage", nullptr}},
-    {{TABLE, TBODY, TD, TFOOT, TH, THEAD, TR},             {"TablePage", nullptr}},
-    {{TEXTAREA},                                           {"TextareaPage", nullptr}},
-    {{MARQUEE},                                            {"MarqueePage", nullptr}},
-    {{RUBY},                                               {"RubyPage", nullptr}},
+    {{SCRIPT},                                             {"ScriptPage", withServant<ScriptPage>}},
+    {{SELECT, OPTION, OPTGROUP},                           {"SelectPage", withServant<SelectPage>}},
+    {{TABLE, TBODY, TD, TFOOT, TH, THEAD, TR, COL, COLGROUP},
+                                                           {"TablePage", withServant<TablePage>}},
+    {{TEXTAREA},                                           {"TextareaPage", withServant<TextareaPage>}},
+    {{MARQUEE},                                            {"MarqueePage", withServant<MarqueePage>}},
+    {{RUBY},                                               {"RubyPage", withServant<RubyPage>}},
     {{SSI_CONFIG},                                         {"SsiConfigPage", nullptr}},
     {{SSI_ECHO},                                           {"SsiEchoPage", nullptr}},
     {{SSI_EXEC},                                           {"SsiExecPage", nullptr}},
@@ -103,24 +112,24 @@ const DispatchRow kDispatch[] = {
 // INPUT, by the TYPE attribute compared ignoring case. Any other value, or
 // no TYPE, makes a text field.
 const InputRow kInputPages[] = {
-    {L"checkbox", {"CheckBoxPage", nullptr}},
-    {L"radio",    {"RadioButtonPage", nullptr}},   // adapter, form, servant
-    {L"submit",   {"PushButtonPage", nullptr}},
-    {L"reset",    {"PushButtonPage", nullptr}},
-    {L"image",    {"PushButtonPage", nullptr}},
-    {L"button",   {"PushButtonPage", nullptr}},
-    {L"file",     {"FileInputPage", nullptr}},
+    {L"checkbox", {"CheckBoxPage", withServant<CheckBoxPage>}},
+    {L"radio",    {"RadioButtonPage", withFormServant<RadioButtonPage>}},
+    {L"submit",   {"PushButtonPage", withServant<PushButtonPage>}},
+    {L"reset",    {"PushButtonPage", withServant<PushButtonPage>}},
+    {L"image",    {"PushButtonPage", withServant<PushButtonPage>}},
+    {L"button",   {"PushButtonPage", withServant<PushButtonPage>}},
+    {L"file",     {"FileInputPage", withServant<FileInputPage>}},
 };
 
 // The books of freshly inserted elements edit only these kinds.
 const NewElementRow kNewElementPages[] = {
-    {NewElementBook::Form,        FIELDSET, {"FieldsetPage", nullptr}},
-    {NewElementBook::Form,        LEGEND,   {"FieldsetPage", nullptr}},
-    {NewElementBook::Form,        SELECT,   {"SelectPage", nullptr}},
-    {NewElementBook::Form,        TEXTAREA, {"TextareaPage", nullptr}},
+    {NewElementBook::Form,        FIELDSET, {"FieldsetPage", withServant<FieldsetPage>}},
+    {NewElementBook::Form,        LEGEND,   {"FieldsetPage", withServant<FieldsetPage>}},
+    {NewElementBook::Form,        SELECT,   {"SelectPage", withServant<SelectPage>}},
+    {NewElementBook::Form,        TEXTAREA, {"TextareaPage", withServant<TextareaPage>}},
     // Form, INPUT: by its TYPE, as in the dispatch.
-    {NewElementBook::Ruby,        RUBY,     {"RubyPage", nullptr}},
-    {NewElementBook::InlineFrame, IFRAME,   {"IframePage", nullptr}},
+    {NewElementBook::Ruby,        RUBY,     {"RubyPage", withServant<RubyPage>}},
+    {NewElementBook::InlineFrame, IFRAME,   {"IFramePage", withServant<IFramePage>}},
 };
 
 // The rows of a frame line.
@@ -139,7 +148,7 @@ PageRegistry makeRegistry() {
     r.lastDispatchedKind = DYN_PROPERTY;
     r.ezwebBgsound = {"EzwebBgsoundPage", nullptr};
     r.inputPages = kInputPages;
-    r.textField = {"TextFieldPage", nullptr};
+    r.textField = {"TextFieldPage", withServant<TextFieldPage>};
     r.newElementPages = kNewElementPages;
     r.frameLinePages = kFrameLinePages;
     // Unset: the advanced attribute page, the include pages, the link

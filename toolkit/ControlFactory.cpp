@@ -9,6 +9,7 @@
 #include "toolkit/CSpinButtonCtrl.h"
 #include "toolkit/CStatic.h"
 #include "toolkit/CTabCtrl.h"
+#include "toolkit/CTablePreview.h"
 
 namespace zel {
 
@@ -33,6 +34,7 @@ const Maker kMakers[] = {
     {L"SysDateTimePick32", make<CDateTimeCtrl>},
     {L"static", make<CStatic>},
     {L"SysTabControl32", make<CTabCtrl>},
+    {L"ZelTablePreview", make<CTablePreview>},
 };
 
 // A plain window of a class the toolkit does not model.

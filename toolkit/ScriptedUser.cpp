@@ -5,6 +5,7 @@
 
 #include "resources/Resources.h"
 #include "toolkit/CFileDialog.h"
+#include "toolkit/ClickPoint.h"
 #include "toolkit/CPropertySheet.h"
 #include "toolkit/Diagnostics.h"
 #include "toolkit/MessageBox.h"
@@ -26,6 +27,7 @@ struct Verb {
 const Verb kVerbs[] = {
     {"set", Shape::ControlText},   {"check", Shape::Control},      {"uncheck", Shape::Control},
     {"click", Shape::Control},     {"choose", Shape::ControlText}, {"add", Shape::ControlText},
+    {"clickat", Shape::ControlText},
     {"dblclick", Shape::ControlText}, {"spin", Shape::ControlText}, {"tab", Shape::Text},
     {"row", Shape::Text},          {"answer", Shape::Text},        {"file", Shape::OptionalText},
     {"drop", Shape::Words},        {"timer", Shape::OptionalText}, {"ok", Shape::None},
@@ -435,6 +437,19 @@ std::string ScriptedUser::play(CDialog& dialog, const ScriptAction& a) {
         return user::setCheck(*control, v == "check");
     if (v == "click")
         return user::click(*control);
+    if (v == "clickat") {
+        // "X,Y" or "X Y": pixels of the control's client area.
+        std::string point = a.args[1];
+        for (char& c : point)
+            if (c == ',')
+                c = ' ';
+        size_t space = point.find(' ');
+        int x = 0, y = 0;
+        if (space == std::string::npos || !parseInt(point.substr(0, space), x) ||
+            !parseInt(point.substr(point.find_first_not_of(' ', space)), y))
+            return "clickat takes a point: X,Y";
+        return user::clickAt(*control, x, y);
+    }
     if (v == "spin") {
         int delta = 0;
         if (a.args[1] == "up")

@@ -3,6 +3,8 @@
 // after it, as the classic dialog manager does; a static that notifies
 // sends the user's click.
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
@@ -11,6 +13,7 @@
 #include "gui/Mirror.h"
 #include "gui/QtConvert.h"
 #include "gui/LabelMirror.h"
+#include "toolkit/ClickPoint.h"
 #include "toolkit/CStatic.h"
 #include "toolkit/UserActions.h"
 
@@ -93,8 +96,19 @@ protected:
             QLabel::mousePressEvent(event);
             return;
         }
+        // The point goes with the click: a picture such as the frame
+        // diagram tells its parts apart by it.
         CWnd& w = mirrored();
-        act([&w] { return zel::user::click(w); });
+        CRect area;
+        w.GetClientRect(&area);
+        int x = width() > 0 ? static_cast<int>(event->position().x() * area.Width() / width()) : 0;
+        int y = height() > 0 ? static_cast<int>(event->position().y() * area.Height() / height()) : 0;
+        x = std::clamp(x, 0, std::max(0, static_cast<int>(area.Width()) - 1));
+        y = std::clamp(y, 0, std::max(0, static_cast<int>(area.Height()) - 1));
+        if (area.Width() <= 0 || area.Height() <= 0)
+            act([&w] { return zel::user::click(w); });
+        else
+            act([&w, x, y] { return zel::user::clickAt(w, x, y); });
     }
 
 private:

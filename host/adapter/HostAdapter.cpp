@@ -1,8 +1,14 @@
 #include "host/adapter/HostAdapter.h"
 
+#include <cstdlib>
+#include <map>
 #include <cwctype>
 
 #include "host/adapter/HostElementEditors.h"
+#include "host/dom/HostDocument.h"
+#include "host/dom/PageIO.h"
+#include "platform/dom/CharacterData.h"
+#include "platform/dom/ElementKind.h"
 #include "host/domutil/DocumentContext.h"
 #include "host/domutil/DomHelpers.h"
 #include "platform/domutil/eDom.h"
@@ -28,6 +34,62 @@ std::vector<std::wstring> listOption(const HostSettings& settings, std::string_v
         start = comma + 1;
     }
     return names;
+}
+
+std::string narrow(const std::wstring& s) {
+    std::string out;
+    for (wchar_t c : s)
+        out.push_back(c < 0x80 ? static_cast<char>(c) : '?');
+    return out;
+}
+
+/// text with the value after "charset=" (up to ';', a space or a quote)
+/// replaced by name; text itself when it names no charset.
+std::wstring withCharset(const std::wstring& text, const std::wstring& name) {
+    std::wstring lower = du::toLower(text);
+    size_t at = lower.find(L"charset=");
+    if (at == std::wstring::npos)
+        return text;
+    size_t from = at + 8;
+    size_t to = text.find_first_of(L"; \t\"'", from);
+    if (to == std::wstring::npos)
+        to = text.size();
+    return text.substr(0, from) + name + text.substr(to);
+}
+
+/// The page's own statements of its encoding name it: META charset, the
+/// META content type and the XML declaration.
+void declareEncoding(Document* doc, const std::wstring& name) {
+    Element* head = doc->getHEADElement();
+    for (Node* n = head ? head->getFirstChild() : nullptr; n; n = n->getNextSibling()) {
+        if (n->getNodeType() != Node::ELEMENT_NODE)
+            continue;
+        auto* meta = static_cast<Element*>(n);
+        if (meta->getElementID() != ElementKind::META)
+            continue;
+        if (meta->getAttributeNode(L"CHARSET"))
+            meta->setAttribute(L"CHARSET", name);
+        std::wstring content = meta->getAttribute(L"CONTENT");
+        if (du::toLower(meta->getAttribute(L"HTTP-EQUIV")) == L"content-type") {
+            std::wstring changed = withCharset(content, name);
+            if (changed != content)
+                meta->setAttribute(L"CONTENT", changed);
+        }
+    }
+    for (Node* n = doc->getFirstChild(); n; n = n->getNextSibling()) {
+        if (n->getNodeType() != Node::PROCESSING_INSTRUCTION_NODE)
+            continue;
+        auto* pi = static_cast<ProcessingInstruction*>(n);
+        if (du::toLower(pi->getTarget()) != L"xml")
+            continue;
+        std::wstring data = pi->getData();
+        size_t at = data.find(L"encoding");
+        size_t open = at == std::wstring::npos ? at : data.find_first_of(L"\"'", at);
+        size_t close = open == std::wstring::npos ? open : data.find(data[open], open + 1);
+        if (close != std::wstring::npos)
+            pi->setData(data.substr(0, open + 1) + name + data.substr(close));
+        break;
+    }
 }
 
 Element* elementAtOrAbove(Node* node) {
@@ -81,6 +143,56 @@ bool HostAdapter::isElementDialogAvailable(Element* el) {
 
 bool HostAdapter::isAdvancedPageAvailable(Element* el, int) {
     return el && settings_.optionFlag("advanced-page", true);
+}
+
+Element* HostAdapter::changeElementKind(Element* el, int kind, int) {
+    if (!el || kind <= 0 || !el->getParentNode())
+        return nullptr;
+    if (el->getElementID() == kind)
+        return el;
+    return domUtBase_.replaceTag(el->getElementID(), kind, el, false, true);
+}
+
+std::wstring HostAdapter::getOutputEncoding() {
+    auto* doc = dynamic_cast<HostDocument*>(doc_);
+    if (!doc)
+        return L"UTF-8";
+    const Encoding& enc = doc->outputEncoding() ? *doc->outputEncoding() : doc->encoding();
+    return std::wstring(enc.name().begin(), enc.name().end());
+}
+
+bool HostAdapter::setOutputEncoding(const std::wstring& name, int& unmappable) {
+    unmappable = 0;
+    auto* doc = dynamic_cast<HostDocument*>(doc_);
+    std::unique_ptr<Encoding> to = doc ? Encoding::byName(narrow(name)) : nullptr;
+    if (!to)
+        return false;
+    std::wstring written(to->name().begin(), to->name().end());
+    declareEncoding(doc_, written);
+    // Count, once per character, what the new encoding cannot hold.
+    std::wstring text = doc->encoding().decode(savePage(*doc_));
+    std::map<wchar_t, bool> seen;
+    for (wchar_t c : text) {
+        if (c < 0x80 || (c >= 0xDC80 && c <= 0xDCFF))
+            continue;
+        auto [it, fresh] = seen.try_emplace(c, false);
+        if (fresh)
+            it->second = to->encode(std::wstring_view(&c, 1), Encoding::Unmappable::Question) == "?";
+        if (it->second)
+            ++unmappable;
+    }
+    if (to->name() == doc->encoding().name())
+        doc->setOutputEncoding(nullptr);
+    else
+        doc->setOutputEncoding(std::move(to));
+    return true;
+}
+
+int HostAdapter::getScriptFilterIndex() {
+    if (scriptFilterIndex_ > 0)
+        return scriptFilterIndex_;
+    int index = std::atoi(settings_.option("script.filter-index", "1").c_str());
+    return index > 0 ? index : 1;
 }
 
 }  // namespace host

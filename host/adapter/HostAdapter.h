@@ -15,6 +15,7 @@
 #include "host/css/HostCssData.h"
 #include "host/doctypes/HtmlDocUtil.h"
 #include "host/settings/HostSettings.h"
+#include "platform/adapter/CZelAdapterDocIF.h"
 #include "platform/adapter/CZelCoreAdapterIF.h"
 #include "platform/domutil/BookUtil.h"
 #include "platform/domutil/DomUtBase.h"
@@ -28,7 +29,7 @@ struct PostedCommand {
     long param;
 };
 
-class HostAdapter : public CZelCoreAdapterIF {
+class HostAdapter : public CZelCoreAdapterIF, public CZelAdapterDocIF {
 public:
     /// doc is not owned and must outlive the adapter.
     HostAdapter(Document* doc, const HostSettings& settings);
@@ -58,6 +59,23 @@ public:
     bool isAdvancedPageAvailable(Element* el, int) override;
     CZelElementEditorsIF* getElementEditors() override { return editors_.get(); }
 
+    // CZelAdapterDocIF
+    /// Through the document utility's replaceTag, as the tag source page's
+    /// change of a tag; kept in the undo record like any edit.
+    Element* changeElementKind(Element* el, int kind, int flags) override;
+    /// Starts from the option "script.filter-index" (1 without it).
+    int getScriptFilterIndex() override;
+    void setScriptFilterIndex(int index) override { scriptFilterIndex_ = index; }
+    void notifyDocumentChanged(int what) override { documentChanges_.push_back(what); }
+    void notifyTitleChanged(const std::wstring& title) override { titles_.push_back(title); }
+    std::wstring getOutputEncoding() override;
+    /// Through the document's encoding layer (iconv); the declarations are
+    /// rewritten in place, touching nothing else.
+    bool setOutputEncoding(const std::wstring& name, int& unmappable) override;
+
+    const std::vector<int>& documentChanges() const { return documentChanges_; }
+    const std::vector<std::wstring>& titleNotes() const { return titles_; }
+
     /// A frame manager for the frame pages; not owned, may be null.
     void setFrameManager(CFrmManagerIF* frames) { frames_ = frames; }
     const HostSettings& settings() const { return settings_; }
@@ -74,6 +92,9 @@ private:
     CFrmManagerIF* frames_ = nullptr;
     std::unique_ptr<CZelElementEditorsIF> editors_;
     std::vector<PostedCommand> posted_;
+    int scriptFilterIndex_ = 0;  ///< 0: not chosen yet
+    std::vector<int> documentChanges_;
+    std::vector<std::wstring> titles_;
 };
 
 }  // namespace host

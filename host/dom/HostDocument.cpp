@@ -1,6 +1,7 @@
 #include "host/dom/HostDocument.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <new>
 #include <type_traits>
@@ -9,6 +10,7 @@
 #include "host/dom/Entities.h"
 #include "host/dom/NodeSource.h"
 #include "host/dom/PageParser.h"
+#include "platform/dom/DocumentVersion.h"
 #include "platform/dom/ElementKind.h"
 
 namespace host {
@@ -22,6 +24,8 @@ HostDocument* hostDocument(Node* n) {
 
 HostDocument::HostDocument(PageMode mode, std::string bytes)
     : mode_(mode), original_(std::move(bytes)), encoding_(Encoding::utf8()) {
+    static std::atomic<uint64_t> documents{0};
+    serial_ = ++documents;
     type = Node::DOCUMENT_NODE;
     wellFormed_ = mode == PageMode::Xhtml;
     std::size_t lf = original_.find('\n');
@@ -517,6 +521,15 @@ const std::vector<DocumentChange>& documentChanges(const Document& doc) {
     auto* d = dynamic_cast<const HostDocument*>(&doc);
     return d ? d->changes() : none;
 }
+
+}  // namespace host
+
+std::uint64_t documentVersion(const Document* doc) {
+    auto* d = dynamic_cast<const host::HostDocument*>(doc);
+    return d ? d->version() : 0;
+}
+
+namespace host {
 
 void clearDocumentChanges(Document& doc) {
     if (auto* d = dynamic_cast<HostDocument*>(&doc))

@@ -62,6 +62,11 @@ public:
     /// (CR LF or LF, by its first line break): a multi-line field hands over
     /// CR LF whatever page it edits.
     std::string encode(std::wstring_view text, Encoding::Unmappable how = Encoding::Unmappable::CharRef) const;
+    /// The encoding the page is saved in when the user chose another one
+    /// than it was read in; null: the same. The page is still edited in its
+    /// own encoding and converted as a whole when saved.
+    const Encoding* outputEncoding() const { return output_.get(); }
+    void setOutputEncoding(std::unique_ptr<Encoding> e) { output_ = std::move(e); }
     /// Whether the page breaks its lines with CR LF.
     bool crlfLines() const { return crlf_; }
 
@@ -154,6 +159,11 @@ public:
     void recount(const NodeCore* n, int sign);
     /// Bumped by every change of the tree's shape.
     uint64_t generation() const { return generation_; }
+    /// Counts a change of an attribute (a write or a removal).
+    void noteAttributeEdit() { ++attributeEdits_; }
+    /// Differs between any two states of the page's elements and
+    /// attributes, and between documents of one process.
+    uint64_t version() const { return (serial_ << 40) + generation_ + attributeEdits_; }
 
     /// Some markup of the page never ends (a tag running to the end of the
     /// page, kept as text) or was left open: an edit after it can change how
@@ -207,6 +217,7 @@ private:
     std::string original_;
     std::string extra_;
     std::unique_ptr<Encoding> encoding_;
+    std::unique_ptr<Encoding> output_;
     bool wellFormed_ = false;
     bool upperCase_ = false;
     bool crlf_ = false;  ///< the page's first line break is CR LF
@@ -218,6 +229,8 @@ private:
     Node* cursorNode_ = nullptr;
     int cursorOffset_ = 0;
     uint64_t generation_ = 0;
+    uint64_t attributeEdits_ = 0;
+    uint64_t serial_;  ///< which document of the process this is
     uint32_t dangling_[3] = {UINT32_MAX, UINT32_MAX, UINT32_MAX};  // '"', '\'', '%'
     bool openMarkup_ = false;
     mutable Element* cache_[3] = {nullptr, nullptr, nullptr};

@@ -182,6 +182,13 @@ std::string savePage(const Document& doc) {
         return {};
     std::string out;
     writeDocument(*d, out);
+    // A page saved in another encoding: its text as a whole, with what the
+    // new encoding cannot hold as character references.
+    if (const Encoding* to = d->outputEncoding(); to && to->name() != d->encoding().name()) {
+        if (d->encoding().isShifted())
+            out = reshiftIso2022Jp(std::move(out));
+        return to->encode(d->encoding().decode(out), Encoding::Unmappable::CharRef);
+    }
     if (d->encoding().isShifted())
         return reshiftIso2022Jp(std::move(out));
     return out;

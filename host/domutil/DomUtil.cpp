@@ -193,3 +193,67 @@ bool DomUtil::listCheck(Element* list, int kind) {
     }
     return changed;
 }
+
+namespace {
+
+/// Whether node may stand in a HEAD: the head's own elements, scripts and
+/// objects, server-side and other non-HTML constructs, comments and white
+/// space.
+bool fitsInHead(const Node* node) {
+    using namespace ElementKind;
+    switch (node->getNodeType()) {
+    case Node::TEXT_NODE: {
+        std::wstring data = static_cast<const CharacterData*>(node)->getData();
+        return data.find_first_not_of(L" \t\r\n") == std::wstring::npos;
+    }
+    case Node::ELEMENT_NODE: {
+        int kind = static_cast<const Element*>(node)->getElementID();
+        static const int kHeadKinds[] = {TITLE, BASE, META, LINK, STYLE, SCRIPT, NOSCRIPT, OBJECT, ISINDEX};
+        for (int k : kHeadKinds)
+            if (k == kind)
+                return true;
+        // Kinds of no HTML element (JSP, SSI, custom and unknown tags).
+        return kind <= 0 || kind > RUBY;
+    }
+    default:
+        return true;
+    }
+}
+
+}  // namespace
+
+std::wstring DomUtil::readHtmlFromHead() const {
+    Element* head = doc_ ? doc_->getHEADElement() : nullptr;
+    std::wstring out;
+    for (Node* n = head ? head->getFirstChild() : nullptr; n; n = n->getNextSibling())
+        out += Zelopp::eDom::CGetSource(n);
+    return out;
+}
+
+std::wstring DomUtil::writeHtmlToHead(const std::wstring& text, bool) {
+    Element* head = doc_ ? doc_->getHEADElement() : nullptr;
+    if (!head)
+        return L"ページにヘッダー (HEAD) がありません。";
+    Element* scratch = createElementbyId(ElementKind::HEAD);
+    if (!scratch)
+        return L"ヘッダーを読み込めません。";
+    Node* first = text.empty() ? nullptr : createNodesUt(text.c_str(), static_cast<int>(text.size()), scratch);
+    if (!text.empty() && !first) {
+        deleteNodes(scratch);
+        return L"ヘッダーを読み込めません。";
+    }
+    for (Node* n = scratch->getFirstChild(); n; n = n->getNextSibling()) {
+        if (fitsInHead(n))
+            continue;
+        std::wstring what = n->getNodeType() == Node::ELEMENT_NODE
+                                ? L"<" + static_cast<Element*>(n)->getTagName() + L">"
+                                : std::wstring(L"テキスト");
+        deleteNodes(scratch);
+        return L"ヘッダーに置けないもの (" + what + L") が含まれています。";
+    }
+    deleteAllChild(head, false);
+    if (Node* from = scratch->getFirstChild())
+        moveNodeParent(head, from, scratch->getLastChild(), false);
+    deleteNodes(scratch);
+    return std::wstring();
+}

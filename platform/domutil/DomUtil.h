@@ -85,6 +85,15 @@ public:
     /// The first row's cells become TH (header) or TD.
     bool changeTopRow(Element* table, bool header);
 
+    // --- The head as source ---
+    /// The source of the head's content as the page would save it; empty
+    /// without a head.
+    std::wstring readHtmlFromHead() const;
+    /// Puts the markup text in place of the head's content. An empty answer
+    /// when it was written; otherwise why not (the head is left as it was):
+    /// text holds something a head cannot (body content, plain text).
+    std::wstring writeHtmlToHead(const std::wstring& text, bool flag);
+
     CCSSDataManager* getCssData() const { return cssData_; }
 
 private:

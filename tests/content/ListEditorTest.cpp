@@ -129,7 +129,8 @@ TEST(ListEditor, EditsReachTheDocumentOnlyOnOk) {
                                     "  <param name=\"bgcolor\" value=\"#ffffff\">\n",
                                     "  \n"
                                     "  <param name=\"bgcolor\" value=\"#ffffff\">\n"
-                                    "  <param name=\"quality\" value=\"best\"><param name=\"menu\" value=\"false\">\n");
+                                    "  <param name=\"quality\" value=\"best\">\n"
+                                    "  <param name=\"menu\" value=\"false\">\n");
     EXPECT_EQ(page.save(), expected);
 }
 

@@ -79,22 +79,20 @@ TEST(ObjectParams, EditedRowsRewriteCreateAndDestroy) {
     std::string expected = replaced(page.original, "intro.swf\">", "intro2.swf\">");
     expected = replaced(expected, "<param name=\"quality\" value=\"high\">", "");
     expected = replaced(expected, "<param name=\"bgcolor\" value=\"#ffffff\">",
-                        "<param name=\"bgcolor\"><param name=\"menu\" value=\"false\">");
+                        "<param name=\"bgcolor\">\n  <param name=\"menu\" value=\"false\">");
     EXPECT_EQ(page.save(), expected);
     // The inner object's own PARAM is untouched.
     EXPECT_EQ(page.byId(L"inner")->getChildElementsByID(ElementKind::PARAM).getLength(), 1);
 }
 
-TEST(AppletParams, InterleavedParamsMoveBehindTheOtherContentWhenReordered) {
+TEST(AppletParams, InterleavedParamsKeepTheirPlaces) {
+    // Moving one past the text between them would change what stands where.
     Page page(contentData("object-params.html"));
     eDom::AppletParams params(page.byId(L"clock"));
-    ASSERT_TRUE(params.canReorder());
+    EXPECT_FALSE(params.canReorder());
     TestList list;
     editList(params, list, [](TestList& l) { l.moveItemPos(1, 1); });
-    EXPECT_EQ(page.save(),
-              replaced(page.original,
-                       "  <param name=\"tz\" value=\"JST\">\n  時計\n  <param name=\"format\" value=\"24h\">\n",
-                       "  \n  時計\n  \n<param name=\"format\" value=\"24h\"><param name=\"tz\" value=\"JST\">"));
+    EXPECT_TRUE(page.unchanged()) << page.save();
 }
 
 TEST(ObjectParams, EmptiedListDestroysEveryParam) {
@@ -190,7 +188,7 @@ TEST(FormParams, HiddenInputsKeepTheirSlots) {
                                     "<input type=\"hidden\" name=\"return\" value=\"thanks.html\">\n",
                                     "<input type=\"hidden\" name=\"return\" value=\"thanks.html\">\n"
                                     "<input type=\"HIDDEN\" name=\"to\" value=\"info\">\n"
-                                    "<input type=\"hidden\" name=\"subject\" value=\"問い合わせ\">"
+                                    "<input type=\"hidden\" name=\"subject\" value=\"問い合わせ\">\n"
                                     "<input type=\"hidden\" name=\"charset\" value=\"UTF-8\">\n");
     EXPECT_EQ(page.save(), expected);
 }

@@ -57,13 +57,17 @@ TEST_F(Cli, LineOfAnEmphasisInNestedCellsHasTheRowsOfTheRules) {
     Result r = run({"show", page.string(), "--select", "#e1", "--line", "--json"});
     ASSERT_EQ(r.exit, 0) << r.err;
     // EM (on the phrase page), the inner cell, the outer cell and BODY;
-    // STRONG, the rows, the sections and both tables are left out.
-    EXPECT_EQ(rowSources(r.out), (std::vector<std::string>{"<td id=\\\"cell\\\">", "<td id=\\\"outer\\\">", "<body>"}));
+    // STRONG, the rows, the sections and both tables are left out. The
+    // cells' rows are their tables' sheets; BODY has the page's own pages.
+    EXPECT_EQ(rowSources(r.out), (std::vector<std::string>{}));
+    EXPECT_EQ(count(r.out, "\"template\": 1335"), 1u);
     EXPECT_EQ(count(r.out, "\"template\": 1334"), 1u);
     EXPECT_NE(r.out.find("\"currentRow\": 0"), std::string::npos);
     EXPECT_NE(r.out.find("\"activePage\": 0"), std::string::npos);
     EXPECT_EQ(count(r.out, "\"active\": true"), 1u);
-    EXPECT_EQ(count(r.out, "\"template\": 1318"), 3u);
+    // The cells' rows are their tables' sheets (with the cell page).
+    EXPECT_EQ(count(r.out, "\"template\": 1307"), 2u);
+    EXPECT_EQ(count(r.out, "\"template\": 1318"), 0u);
 }
 
 TEST_F(Cli, ShowNamesTheCaretByOffsetOrLineAndColumn) {
@@ -73,10 +77,10 @@ TEST_F(Cli, ShowNamesTheCaretByOffsetOrLineAndColumn) {
     Result byOffset = run({"show", page.string(), "--at", std::to_string(span)});
     ASSERT_EQ(byOffset.exit, 0) << byOffset.err;
     EXPECT_NE(byOffset.out.find("IDC_SPAN_ID ID: \"s\""), std::string::npos) << byOffset.out;
-    // In the text of the paragraph: the paragraph.
+    // In the text of the paragraph: the paragraph's page.
     Result byLine = run({"show", page.string(), "--at", "11:14"});
     ASSERT_EQ(byLine.exit, 0) << byLine.err;
-    EXPECT_NE(byLine.out.find("<p id=\\\"p\\\">"), std::string::npos) << byLine.out;
+    EXPECT_NE(byLine.out.find("IDC_P_KIND"), std::string::npos) << byLine.out;
     // Columns count characters of the page's encoding.
     fs::path sjis = copyOf("sjis.html");
     Result wide = run({"show", sjis.string(), "--at", "2:18"});
@@ -99,12 +103,11 @@ TEST_F(Cli, EditOnTheSecondRowWritesOnlyThatElement) {
     std::string before = readAll(page);
     fs::path out = dir / "out.html";
     Result r = run({"edit", page.string(), "--select", "#e1", "--line", "--check", "IDC_EMPH_CODE", "--row",
-                    "1", "--set", "IDC_UNKNOWN_SOURCE=<td id=\"cell\" class=\"c\">", "--ok", "-o",
-                    out.string()});
+                    "1", "--tab", "セル", "--set", "IDC_TD_COLOR=red", "--ok", "-o", out.string()});
     ASSERT_EQ(r.exit, 0) << r.err;
     EXPECT_EQ(readAll(page), before);  // -o leaves the page alone
     std::string after = readAll(out);
-    EXPECT_NE(after.find("<td id=\"cell\" class=\"c\">"), std::string::npos) << after;
+    EXPECT_NE(after.find("<td id=\"cell\" bgcolor=\"red\">"), std::string::npos) << after;
     EXPECT_EQ(after.find("<code>"), std::string::npos) << after;  // the first row was not on show
 }
 

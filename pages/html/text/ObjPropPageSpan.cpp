@@ -25,7 +25,9 @@ void adjustDroppedWidth(CComboBox* combo) {
 }
 }  // namespace
 
-CZelObjPropPageSpan::CZelObjPropPageSpan(Element* el) : CZelElementPropPage(IDD_OBJPROP_SPAN, el) {}
+CZelObjPropPageSpan::CZelObjPropPageSpan(Element* el) : CZelObjPropPageSpan(IDD_OBJPROP_SPAN, el) {}
+
+CZelObjPropPageSpan::CZelObjPropPageSpan(UINT templateId, Element* el) : CZelElementPropPage(templateId, el) {}
 
 const MessageMap* CZelObjPropPageSpan::GetMessageMap() const {
     static const MessageMap map(CZelElementPropPage::GetMessageMap(), {

@@ -23,6 +23,8 @@ public:
     bool browsePropertyValue(const std::wstring& property, std::wstring& value) override;
 
 protected:
+    /// For pages that add their own controls to these (the DIV page).
+    CZelObjPropPageSpan(UINT templateId, Element* el);
     const MessageMap* GetMessageMap() const override;
 
 private:

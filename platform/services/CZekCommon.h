@@ -1,0 +1,11 @@
+#pragma once
+// CZekCommon: where the product's own data files are installed.
+
+#include "toolkit/CString.h"
+
+class CZekCommon {
+public:
+    /// The product folder: 44 holds the table style presets. The folder's
+    /// path without a trailing separator; empty when the product has none.
+    static CString getProductFolder(int folder, int flags);
+};
