@@ -31,7 +31,8 @@ public:
         }
         if (!captured_) {
             captured_ = true;
-            if (auto* sheet = dynamic_cast<CZelObjPropDlg*>(&dialog))
+            // A layer sheet over an element without pages of its own has no rows.
+            if (auto* sheet = dynamic_cast<CZelObjPropDlg*>(&dialog); sheet && !sheet->rows().empty())
                 captureSheet(*sheet);
             else
                 output_ = json_ ? zel::dumpJson(dialog) : zel::dumpText(dialog);

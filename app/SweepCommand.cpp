@@ -62,8 +62,13 @@ public:
             int firstPage = sheet->GetActiveIndex();
             for (int r = 0; r < rows; ++r) {
                 zel::user::switchRow(*sheet, r);
-                for (int i = 0; i < sheet->GetPageCount(); ++i)
+                for (int i = 0; i < sheet->GetPageCount(); ++i) {
                     zel::user::selectTab(*sheet, i);
+                    // Modified on its first showing, before any row came back:
+                    // the page proposes a change (a title for an untitled page).
+                    if (r == row && sheet->GetPage(i) && sheet->GetPage(i)->isModified())
+                        proposed = true;
+                }
             }
             zel::user::switchRow(*sheet, row);
             zel::user::selectTab(*sheet, row == sheet->currentRow() && okRow < 0 ? firstPage : 0);
@@ -83,6 +88,7 @@ public:
     int openedRow = 0;
     bool sawDialog = false;
     bool refused = false;
+    bool proposed = false;  ///< a page of the OKed row offered a change itself
     std::string refusal;
     std::vector<std::string> messages;
 };
@@ -232,7 +238,11 @@ int sweepPage(const std::string& path, const std::vector<std::string>& settings,
                              user.refusal.c_str());
         }
         std::string now = host::savePage(*dialog.document());
-        if (now != page.bytes) {
+        if (now != page.bytes && user.proposed && accepted) {
+            if (!quiet)
+                std::fprintf(stderr, "zelattr sweep: note: %s: OK wrote what the dialog proposed; %s\n", what.c_str(),
+                             firstDifference(page.bytes, now).c_str());
+        } else if (now != page.bytes) {
             std::fprintf(stderr, "zelattr sweep: %s: OK without change %s the page; %s\n", what.c_str(),
                          accepted ? "rewrote" : "(then cancelled) changed", firstDifference(page.bytes, now).c_str());
             ++faults;

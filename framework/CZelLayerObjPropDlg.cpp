@@ -30,8 +30,9 @@ CZelLayerObjPropDlg::~CZelLayerObjPropDlg() {
 
 BOOL CZelLayerObjPropDlg::OnInitDialog() {
     BOOL result = CZelObjPropDlg::OnInitDialog();
-    if (!hasRows_)
+    if (GetPageCount() == 0)
         return result;
+    // A layer whose element has no page of its own (a DIV) still shows the layer pages.
     zelVfxCreateData(nullptr);
     // Both layer pages are shown once so that they exist and apply on OK.
     SetActivePage(getLayerPage());
@@ -41,6 +42,11 @@ BOOL CZelLayerObjPropDlg::OnInitDialog() {
     disableLayerControls();
     if (objectBar_.IsWindow())
         objectBar_.ShowWindow(SW_HIDE);
+    if (!hasRows_) {
+        adjustLayout();
+        SetActivePage(getLayerPage());
+        return result;
+    }
     const tagZelObjInfo& row = rows_[currentRow_];
     if (row.startIndex >= 0 && row.startIndex < static_cast<int>(row.pages.size()))
         SetActivePage(row.pages[row.startIndex].page.get());

@@ -172,11 +172,14 @@ void CZelObjPropDlg::setActiveFlags() {
 // --- Initialisation and layout ---
 
 BOOL CZelObjPropDlg::OnInitDialog() {
-    if (!hasRows_) {
+    // A sheet of other pages (the layer sheet) opens without element rows.
+    if (GetPageCount() == 0) {
         EndDialog(IDCANCEL);
         return FALSE;
     }
     BOOL result = CPropertySheet::OnInitDialog();
+    if (!hasRows_)
+        return result;
     objectBar_.createFor(this);
     adjustLayout();
     const tagZelObjInfo& row = rows_[currentRow_];

@@ -69,11 +69,14 @@ public:
             clear();
             addItems(texts);
         }
-        setCurrentIndex(combo->GetCurSel());
+        // The caret is taken before a change of selection clears the field,
+        // so typing goes on where it was.
+        int caret = isEditable() ? lineEdit()->cursorPosition() : 0;
+        if (currentIndex() != combo->GetCurSel())
+            setCurrentIndex(combo->GetCurSel());
         if (isEditable()) {
             QString edit = toQt(combo->windowText());
             if (lineEdit()->text() != edit) {
-                int caret = lineEdit()->cursorPosition();
                 lineEdit()->setText(edit);
                 lineEdit()->setCursorPosition(std::min(caret, static_cast<int>(edit.size())));
             }

@@ -77,7 +77,14 @@ bool SetAttrValue(Element* el, const std::wstring& name, const std::wstring& val
 }
 
 bool SetOrRemoveAttr(Element* el, const std::wstring& name, const std::wstring& value) {
-    return value.empty() ? RemoveAttr(el, name) : SetAttrValue(el, name, value);
+    if (!value.empty())
+        return SetAttrValue(el, name, value);
+    // An attribute the page wrote empty (value="") is left as it is: an empty
+    // field over it is no change, and the page must come back as it was.
+    Attr* a = el ? el->getAttributeNode(name) : nullptr;
+    if (a && a->getValue().empty())
+        return false;
+    return RemoveAttr(el, name);
 }
 
 bool RemoveAttr(Element* el, const std::wstring& name) {

@@ -79,6 +79,9 @@ TEST(PvcServant, ChecksOnlyWhenAskedAndWritesDefinedAttributes) {
     EXPECT_TRUE(on.setAttr(p, L"TITLE", L""));
     EXPECT_NE(p->getAttributeNode(L"TITLE"), nullptr);
     EXPECT_TRUE(on.setOrRemoveAttr(p, L"TITLE", L""));
+    EXPECT_NE(p->getAttributeNode(L"TITLE"), nullptr) << "an attribute written empty stays";
+    EXPECT_TRUE(on.setAttr(p, L"TITLE", L"x"));
+    EXPECT_TRUE(on.setOrRemoveAttr(p, L"TITLE", L""));
     EXPECT_EQ(p->getAttributeNode(L"TITLE"), nullptr);
     EXPECT_FALSE(on.isTagDefined(nullptr));
 

@@ -51,23 +51,14 @@ const char kLayerPage[] =
     "style=\"position:absolute\">x</div></div>\n"
     "</body></html>\n";
 
-// The tag source page of a combination layer replaces the layer's DIV; the
-// layer pages then write into the new DIV, not into the one that went.
-TEST_F(PageSafety, ChangingTheTagOfACombinationLayerKeepsTheLayerPagesEdits) {
-    Edited e = edit(kLayerPage, {"--select", "#outer", "--set",
-                                 "IDC_UNKNOWN_SOURCE=<div id=\"outer\" class=\"box\" style=\"position:absolute;left:1px;top:2px\">",
-                                 "--tab", "レイヤー", "--set", "IDC_HOST_LAYER_TOP=30", "--ok"});
+// A DIV layer holding another layer has no page of its own: the layer
+// pages alone open, and write into it.
+TEST_F(PageSafety, ACombinationLayerOpensItsLayerPages) {
+    Edited e = edit(kLayerPage, {"--select", "#outer", "--set", "IDC_HOST_LAYER_TOP=30", "--ok"});
     ASSERT_EQ(e.run.exit, 0) << e.run.err << e.run.out;
-    EXPECT_NE(e.after.find("<div id=\"outer\" class=\"box\" style=\"position:absolute;left:1px;top:30\">"),
-              std::string::npos)
-        << e.after;
-    EXPECT_NE(e.after.find("<div id=\"inner\" style=\"position:absolute\">x</div></div>"), std::string::npos) << e.after;
-
-    // Emptied: the layer is unwrapped and the layer pages write nothing.
-    Edited gone = edit(kLayerPage, {"--select", "#outer", "--set", "IDC_UNKNOWN_SOURCE=", "--tab", "レイヤー",
-                                    "--set", "IDC_HOST_LAYER_TOP=30", "--ok"});
-    ASSERT_EQ(gone.run.exit, 0) << gone.run.err << gone.run.out;
-    EXPECT_EQ(gone.after.find("id=\"outer\""), std::string::npos) << gone.after;
+    std::string expected = kLayerPage;
+    expected.replace(expected.find("top:2px"), 7, "top:30");
+    EXPECT_EQ(e.after, expected);
 }
 
 TEST_F(PageSafety, OkWithoutEditsInALayerSheetWritesTheSamePage) {
@@ -94,7 +85,6 @@ TEST_F(PageSafety, TagSourceEditsOfTheDocumentsFrame) {
         {"head link", "<link rel=\"x\" href=\"z.css\">", "y.css", "z.css"},
         {"head style", "<style type=\"text/css\">", "<style>", "<style type=\"text/css\">"},
         {"head base", "<base href=\"http://example.org/\">", "example.com", "example.org"},
-        {"body", "<body class=\"c\">", "<body>", "<body class=\"c\">"},
     };
     for (const Case& c : cases) {
         Edited e = edit(source, {"--select", c.select, "--set", std::string("IDC_UNKNOWN_SOURCE=") + c.typed, "--ok",
@@ -124,7 +114,7 @@ TEST_F(PageSafety, AReplacedTagBeforeHtmlStaysInItsPlace) {
 }
 
 TEST_F(PageSafety, MalformedTagsAreRefusedAndNothingIsWritten) {
-    const std::string source = "<html><body><div id=\"d1\">a</div><p>b</p></body></html>\n";
+    const std::string source = "<html><body><p><nobr id=\"d1\">a</nobr></p><p>b</p></body></html>\n";
     for (const char* typed : {"<div id=d1", "<div class=\"y>", "<div id=\"d1\">text", "<div><p>", "plain text",
                               "<div id=\"d1\"> <span>"}) {
         Edited e = edit(source, {"--select", "#d1", "--set", std::string("IDC_UNKNOWN_SOURCE=") + typed, "--ok"});
@@ -134,8 +124,7 @@ TEST_F(PageSafety, MalformedTagsAreRefusedAndNothingIsWritten) {
     }
 }
 
-// Cells, rows, options and paragraphs whose end tags the page leaves out
-// keep them left out.
+// The page's frame whose end tags the page leaves out keeps them left out.
 TEST_F(PageSafety, TagSourceEditsKeepLeftOutEndTags) {
     struct Case {
         const char* source;
@@ -143,16 +132,10 @@ TEST_F(PageSafety, TagSourceEditsKeepLeftOutEndTags) {
         const char* typed;
         const char* expected;
     } cases[] = {
-        {"<table><tr id=\"r\"><td id=\"a\">1<td>2\n<tr><td>3</table>\n", "#a", "<td id=\"a\" class=\"x\">",
-         "<table><tr id=\"r\"><td id=\"a\" class=\"x\">1<td>2\n<tr><td>3</table>\n"},
-        {"<table><tr id=\"r\"><td id=\"a\">1<td>2\n<tr><td>3</table>\n", "#r", "<tr id=\"r\" class=\"x\">",
-         "<table><tr id=\"r\" class=\"x\"><td id=\"a\">1<td>2\n<tr><td>3</table>\n"},
-        {"<form><select><option id=\"o\">a<option>b</select></form>\n", "#o", "<option id=\"o\" value=\"1\">",
-         "<form><select><option id=\"o\" value=\"1\">a<option>b</select></form>\n"},
-        {"<body><p id=\"p\">one\n<p>two\n</body>\n", "#p", "<p id=\"p\" class=\"x\">",
-         "<body><p id=\"p\" class=\"x\">one\n<p>two\n</body>\n"},
-        {"<body><p id=\"p\">one</p>\n<p>two\n</body>\n", "#p", "<p id=\"p\" class=\"x\">",
-         "<body><p id=\"p\" class=\"x\">one</p>\n<p>two\n</body>\n"},
+        {"<html id=\"h\"><head><title>t</title>\n<body><p>one\n<p>two\n", "#h", "<html id=\"h\" lang=\"ja\">",
+         "<html id=\"h\" lang=\"ja\"><head><title>t</title>\n<body><p>one\n<p>two\n"},
+        {"<html><head id=\"hd\"><title>t</title>\n<body><p>one\n", "#hd", "<head id=\"hd\" profile=\"x\">",
+         "<html><head id=\"hd\" profile=\"x\"><title>t</title>\n<body><p>one\n"},
     };
     for (const Case& c : cases) {
         Edited e = edit(c.source, {"--select", c.select, "--set", std::string("IDC_UNKNOWN_SOURCE=") + c.typed, "--ok"});

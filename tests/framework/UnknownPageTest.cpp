@@ -108,37 +108,24 @@ TEST(TagSourcePage, TextThatIsNotOneClosedStartTagIsRefused) {
     EXPECT_EQ(page.byId(L"s")->getAttribute(L"TITLE"), L"a>b");
 }
 
-TEST(TagSourcePage, BodyAndTheHeadsElementsAreEditedInPlace) {
-    HostPage page("<html><head><title id=t>T</title></head><body id=b><p>x</p></body></html>");
+TEST(TagSourcePage, ThePagesFrameAndTheHeadsElementsAreEditedInPlace) {
+    HostPage page("<html id=h><head><title id=t>T</title></head><body><p>x</p></body></html>");
     EXPECT_TRUE(editSource(page, L"t", L"<title id=t lang=ja>").accepted);
-    EXPECT_TRUE(editSource(page, L"b", L"<body id=b class=c>").accepted);
-    EXPECT_EQ(page.save(), "<html><head><title id=t lang=ja>T</title></head><body id=b class=c><p>x</p></body></html>");
+    EXPECT_TRUE(editSource(page, L"h", L"<html id=h lang=ja>").accepted);
+    EXPECT_EQ(page.save(), "<html id=h lang=ja><head><title id=t lang=ja>T</title></head><body><p>x</p></body></html>");
 }
 
-// A page that replaces the layer's DIV does not leave the layer pages with
-// the DIV that went: they write into the new one, and write nothing when
-// the DIV was removed.
-TEST(ReplacedElement, TheLayerPagesFollowTheTagSourcePage) {
+// A DIV layer holding another layer has no page of its own: its sheet shows
+// the layer pages alone, and they write into it.
+TEST(CombinationLayer, ADivLayerOpensTheLayerPagesAlone) {
     const char* source =
         "<html><body><div id=o style=\"position:absolute; left:1px\"><div id=i style=\"position:absolute\">x</div>"
         "</div></body></html>";
     {
         HostPage page(source);
         eAttr::Ai::eLayerComboBook book(&page.adapter, HostPage::rangeOf(page.byId(L"o")));
-        EXPECT_TRUE(page.run(book, {"set IDC_UNKNOWN_SOURCE \"<div id=o class=c style='position:absolute; left:1px'>\"",
-                                    "tab レイヤー", "set IDC_HOST_LAYER_TOP 8px", "ok"}));
-        Element* o = page.byId(L"o");
-        ASSERT_NE(o, nullptr);
-        EXPECT_EQ(o->getAttribute(L"CLASS"), L"c");
-        EXPECT_EQ(o->getAttribute(L"STYLE"), L"position:absolute; left:1px; top: 8px");
-        EXPECT_EQ(o->getFirstChild(), page.byId(L"i"));
-    }
-    {
-        HostPage page(source);
-        eAttr::Ai::eLayerComboBook book(&page.adapter, HostPage::rangeOf(page.byId(L"o")));
-        EXPECT_TRUE(page.run(book, {"set IDC_UNKNOWN_SOURCE \"\"", "tab レイヤー", "set IDC_HOST_LAYER_TOP 8px", "ok"}));
-        EXPECT_EQ(page.byId(L"o"), nullptr);
-        ASSERT_NE(page.byId(L"i"), nullptr);
+        EXPECT_TRUE(page.run(book, {"set IDC_HOST_LAYER_TOP 8px", "ok"}));
+        EXPECT_EQ(page.byId(L"o")->getAttribute(L"STYLE"), L"position:absolute; left:1px; top: 8px");
         EXPECT_EQ(page.byId(L"i")->getAttribute(L"STYLE"), L"position:absolute");
     }
     {

@@ -1,18 +1,21 @@
 // The attribute dialog of a selection line, run by the framework over a real
 // page and driven through Qt: the rows in the object-list bar, typing into
-// the tag source, switching rows and back, OK writing the row on show.
+// a field, switching rows and back, OK writing the row on show.
 
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
 #include "framework/CZelObjPropDlg.h"
+#include "framework/eBook.h"
 #include "framework/eLineBook.h"
 #include "gui/ModalWindow.h"
 #include "gui/QtDriver.h"
 #include "resources/ids/framework-pages.h"
+#include "resources/ids/text.h"
 #include "tests/support/FrameworkFixture.h"
 #include "tests/gui/GuiTestSupport.h"
 #include "toolkit/MessageBox.h"
@@ -42,11 +45,26 @@ void retype(QPlainTextEdit* field, const QString& text) {
     typeText(field, text);
 }
 
+QComboBox* classBox(ModalWindow& w) { return dynamic_cast<QComboBox*>(w.widgetForId(IDC_SPAN_CLASS)); }
+
+QString shownClass(ModalWindow& w) {
+    QComboBox* box = classBox(w);
+    return box ? box->currentText() : QString("(no class field)");
+}
+
+void retype(QComboBox* box, const QString& text) {
+    ASSERT_TRUE(box);
+    ASSERT_TRUE(box->lineEdit());
+    box->lineEdit()->setFocus();
+    pressKey(box->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+    typeText(box->lineEdit(), text);
+}
+
 }  // namespace
 
 TEST(QtLineBook, RowsSwitchTypingIsKeptAndOkWritesTheRowOnShow) {
     HostPage page(kPage);
-    eAttr::Ai::eBodyLineBook book(&page.adapter, HostPage::rangeOf(page.byId(L"para")), nullptr);
+    eAttr::Ai::eBodyLineBook book(&page.adapter, HostPage::rangeOf(page.byId(L"word")), nullptr);
     QtDriver driver;
     std::vector<QString> rowsShown;
     bool accepted = false;
@@ -58,16 +76,16 @@ TEST(QtLineBook, RowsSwitchTypingIsKeptAndOkWritesTheRowOnShow) {
             ModalWindow& w = *driver.windowFor(d);
             QComboBox* bar = rowBar(w, *sheet);
             ASSERT_TRUE(bar);
-            EXPECT_GE(bar->count(), 2);  // p, div (and the body)
-            rowsShown.push_back(source(w)->toPlainText());
-            retype(source(w), "<p id=para class=\"変更\">");
-            pickFromList(bar, 1);
-            rowsShown.push_back(source(w)->toPlainText());
-            retype(source(w), "<div id=box title=\"段落\">");
+            ASSERT_GE(bar->count(), 3);  // span, p, div (and the page)
+            rowsShown.push_back(shownClass(w));
+            retype(classBox(w), "変更");
+            pickFromList(bar, 2);
+            rowsShown.push_back(shownClass(w));
+            retype(classBox(w), "段落");
             pickFromList(rowBar(w, *sheet), 0);
-            rowsShown.push_back(source(w)->toPlainText());
-            pickFromList(rowBar(w, *sheet), 1);
-            rowsShown.push_back(source(w)->toPlainText());
+            rowsShown.push_back(shownClass(w));
+            pickFromList(rowBar(w, *sheet), 2);
+            rowsShown.push_back(shownClass(w));
             click(w.widgetForId(IDOK));
         });
         accepted = book.run(nullptr);
@@ -75,19 +93,20 @@ TEST(QtLineBook, RowsSwitchTypingIsKeptAndOkWritesTheRowOnShow) {
     }
     EXPECT_TRUE(accepted);
     ASSERT_EQ(rowsShown.size(), 4u);
-    EXPECT_EQ(rowsShown[0], "<p id=para>");
-    EXPECT_EQ(rowsShown[1], "<div id=box>");
+    EXPECT_EQ(rowsShown[0], "強調");
+    EXPECT_EQ(rowsShown[1], "");
     // What was typed on each row is back when the row comes back.
-    EXPECT_EQ(rowsShown[2], "<p id=para class=\"変更\">");
-    EXPECT_EQ(rowsShown[3], "<div id=box title=\"段落\">");
+    EXPECT_EQ(rowsShown[2], "変更");
+    EXPECT_EQ(rowsShown[3], "段落");
     // Only the row on show is written.
-    EXPECT_EQ(page.byId(L"box")->getAttribute(L"TITLE"), L"段落");
-    EXPECT_EQ(page.byId(L"para")->getAttribute(L"CLASS"), L"");
+    EXPECT_EQ(page.byId(L"box")->getAttribute(L"CLASS"), L"段落");
+    EXPECT_EQ(page.byId(L"word")->getAttribute(L"CLASS"), L"強調");
 }
 
-TEST(QtLineBook, ARefusedTagShowsTheMessageAndWritesNothing) {
-    HostPage page("<html><body><ul id=u><li id=l>item</li></ul></body></html>");
-    eAttr::Ai::eBodyLineBook book(&page.adapter, HostPage::rangeOf(page.byId(L"l")), nullptr);
+// The tag source page of an element without a page of its own.
+TEST(QtTagSourcePage, ARefusedTagShowsTheMessageAndWritesNothing) {
+    HostPage page("<html><body><p><nobr id=l>item</nobr></p></body></html>");
+    eAttr::Ai::eBook book(&page.adapter, HostPage::rangeOf(page.byId(L"l")), nullptr, true);
     QtDriver driver;
     std::vector<CString> messages;
     bool accepted = true;

@@ -36,8 +36,8 @@ protected:
 
 TEST_F(ShotCommand, DrawsTheLineBookOnTheRowAsked) {
     fs::path png = dir / "line.png";
-    Result r = run({"shot", page, "--select", "#word", "--line", "--row", "1", "--set",
-                    "IDC_UNKNOWN_SOURCE=<p id=\"para\" title=\"段落\">", "-o", png.string()});
+    Result r = run({"shot", page, "--select", "#word", "--line", "--row", "2", "--set",
+                    "IDC_SPAN_CLASS=段落", "-o", png.string()});
     ASSERT_EQ(r.exit, 0) << r.err;
     QImage image(QString::fromStdString(png.string()));
     ASSERT_FALSE(image.isNull());
@@ -52,7 +52,7 @@ TEST_F(ShotCommand, DrawsTheLineBookOnTheRowAsked) {
     std::ifstream in(page);
     std::ostringstream text;
     text << in.rdbuf();
-    EXPECT_EQ(text.str().find("段落\""), std::string::npos);
+    EXPECT_EQ(text.str().find("段落"), std::string::npos);
 }
 
 TEST_F(ShotCommand, BadArgumentsAndClosedDialogsAreClearErrors) {

@@ -240,9 +240,11 @@ BOOL CZelObjPropPageRuby::OnApply() {
     Element* rt = CZelDomUtRuby::getRT(element_);
     bool baseEditable = !(rb && rb->hasNonTextChild());
     bool rubyEditable = !(rt && rt->hasNonTextChild());
-    if (!rb)
+    // A missing part is made only to hold text: an empty one would change
+    // the page on an OK without edits.
+    if (!rb && !base_.IsEmpty())
         rb = CZelDomUtRuby::appendRB(element_);
-    if (!rt)
+    if (!rt && !ruby_.IsEmpty())
         rt = CZelDomUtRuby::appendRT(element_);
     if (baseEditable)
         writePart(rb, base_);

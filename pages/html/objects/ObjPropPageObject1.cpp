@@ -201,9 +201,15 @@ BOOL CZelObjPropPageObject1::OnApply() {
     writeAttr(L"TYPE", type_.str());
     writeAttr(L"CODETYPE", codetype_.str());
     // An OBJECT's BORDER the user left alone keeps its value, "0" too.
-    if (borderChanged_) {
-        CString border = border_;
-        border.Trim();
+    // Restored control states (a line book's row coming back) count as
+    // touches: a value that ends as it was is no change.
+    CString border = border_;
+    border.Trim();
+    CString current(element_ ? element_->getAttribute(L"BORDER") : std::wstring());
+    current.Trim();
+    bool present = element_ && element_->getAttributeNode(L"BORDER");
+    bool unchanged = borderOn_ ? present && border == current : !present;
+    if (borderChanged_ && !unchanged) {
         if (!borderOn_)
             removeAttr(L"BORDER");
         else if (border.IsEmpty() || (std::wcstol(border.GetString(), nullptr, 10) == 0 &&

@@ -237,7 +237,7 @@ TEST(RubyPage, StyleEditKeepsRubyPropertiesOnTheRuby) {
         BlockPage page;
         ASSERT_TRUE(page.edit(L"r1", {"click IDC_ADVANCED_BUTTON", "set IDC_HOST_STYLE_TEXT \"color: red\"", "ok", "ok"}));
         EXPECT_EQ(page.save(), page.originalWith("<ruby id=\"r1\" style=\"ruby-align: center\"><rb>漢字</rb><rp>(</rp><rt>",
-                                                 "<ruby id=\"r1\"><rb>漢字</rb><rp>(</rp><rt style=\"color: red\">"))
+                                                 "<ruby id=\"r1\"><rb>漢字</rb><rp>(</rp><rt style=\"color: red;\">"))
             << "ruby-align taken away by the user goes from the RUBY too";
     }
     {

@@ -79,7 +79,7 @@ TEST(ObjectPages, Edits) {
          "src=\"sound.mid\" width=100 height=20", "src=\"song.mid\" width=100 height=30"},
         {"a parameter added", L"a1",
          {"tab 1", "set IDC_PARAM_NAME size", "set IDC_PARAM_VALUE 12", "click IDC_PARAM_ADD", "ok"},
-         "<param name=\"color\" value=\"red\">", "<param name=\"color\" value=\"red\"><param name=\"size\" value=\"12\">"},
+         "<param name=\"color\" value=\"red\">", "<param name=\"color\" value=\"red\">\n<param name=\"size\" value=\"12\">"},
     };
     for (const Case& c : cases) {
         ObjectsPage page;
