@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 
+#include "host/domutil/DomHelpers.h"
 #include "host/services/HostFiles.h"
 #include "platform/dom/Document.h"
 #include "platform/dom/Element.h"
@@ -24,14 +25,8 @@ namespace fs = std::filesystem;
 constexpr int kMaxImportDepth = 8;
 constexpr std::uintmax_t kMaxSheetBytes = 4u * 1024 * 1024;
 
-std::wstring lower(std::wstring s) {
-    for (wchar_t& c : s)
-        c = static_cast<wchar_t>(std::towlower(c));
-    return s;
-}
-
 bool hasWord(const std::wstring& text, const wchar_t* word) {
-    std::wistringstream in(lower(text));
+    std::wistringstream in(du::toLower(text));
     std::wstring w;
     while (in >> w)
         if (w == word)
@@ -40,7 +35,7 @@ bool hasWord(const std::wstring& text, const wchar_t* word) {
 }
 
 bool mediaOnScreen(const Element* el) {
-    std::wstring media = lower(el->getAttribute(L"media"));
+    std::wstring media = du::toLower(el->getAttribute(L"media"));
     if (media.empty())
         return true;
     return media.find(L"all") != std::wstring::npos || media.find(L"screen") != std::wstring::npos;
@@ -101,7 +96,7 @@ void collect(const Node* root, const fs::path& location, std::set<fs::path>& see
             const auto* el = static_cast<const Element*>(n);
             int kind = el->getElementID();
             if (kind == ElementKind::STYLE) {
-                std::wstring type = lower(el->getAttribute(L"type"));
+                std::wstring type = du::toLower(el->getAttribute(L"type"));
                 if ((type.empty() || type == L"text/css") && mediaOnScreen(el))
                     addSheet(css::parseStyleSheet(el->getText()), location, 0, seen, out);
             } else if (kind == ElementKind::LINK) {

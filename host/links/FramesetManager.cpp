@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "host/dom/PageIO.h"
+#include "host/domutil/DomHelpers.h"
 #include "platform/dom/Document.h"
 #include "platform/dom/ElementKind.h"
 #include "platform/services/PathUtil.h"
@@ -207,8 +208,7 @@ std::unique_ptr<FramesetManager> FramesetManager::find(const Document* doc, cons
     fs::path target = normal(absolute);
     std::vector<fs::path> pages;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        std::wstring ext = fromFsPath(it->path().extension());
-        std::transform(ext.begin(), ext.end(), ext.begin(), [](wchar_t c) { return std::towlower(c); });
+        std::wstring ext = du::toLower(fromFsPath(it->path().extension()));
         if ((ext == L".html" || ext == L".htm") && it->is_regular_file(ec) && normal(it->path()) != target)
             pages.push_back(it->path());
     }
