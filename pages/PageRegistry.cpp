@@ -8,6 +8,7 @@
 #include "pages/html/forms/ControlPages.h"
 #include "pages/html/forms/FormPages.h"
 #include "pages/html/forms/InputPages.h"
+#include "pages/html/frames/FramePages.h"
 #include "pages/html/frames/IframePages.h"
 #include "pages/html/head/HeadPage.h"
 #include "pages/html/images/ImgPage.h"
@@ -34,6 +35,10 @@ std::unique_ptr<Page> withFramesServant(const PageArgs& a) {
 template <class P>
 std::unique_ptr<Page> withFramesServantPvc(const PageArgs& a) {
     return std::make_unique<P>(a.adapter, a.frames, a.servant, a.pvc);
+}
+template <class P>
+std::unique_ptr<Page> withFramesAndServant(const PageArgs& a) {
+    return std::make_unique<P>(a.adapter, a.frames, a.servant);
 }
 template <class P>
 std::unique_ptr<Page> withFramesPvc(const PageArgs& a) { return std::make_unique<P>(a.adapter, a.frames, a.pvc); }
@@ -134,8 +139,8 @@ const NewElementRow kNewElementPages[] = {
 
 // The rows of a frame line.
 const FrameLineRow kFrameLinePages[] = {
-    {FRAME,    {"FramePage", nullptr}},      // adapter, frames, pvc
-    {FRAMESET, {"FramesetPage", nullptr}},   // adapter, frames, pvc
+    {FRAME,    {"FramePage", withFramesAndServant<FramePage>}},
+    {FRAMESET, {"FramesetPage", withFramesAndServant<FramesetPage>}},
 };
 // clang-format on
 

@@ -7,6 +7,7 @@
 
 #include "host/dom/PageIO.h"
 #include "host/domutil/DomHelpers.h"
+#include "host/links/FrameNode.h"
 #include "platform/dom/Document.h"
 #include "platform/dom/ElementKind.h"
 #include "platform/services/PathUtil.h"
@@ -124,6 +125,15 @@ bool showsPage(const Document* doc, const fs::path& file, const fs::path& target
 }
 
 }  // namespace
+
+CFrmNodeIF* FramesetManager::nodeFor(Element* el) {
+    if (!el || (el->getElementID() != ElementKind::FRAME && el->getElementID() != ElementKind::FRAMESET))
+        return nullptr;
+    auto& node = nodes_[el];
+    if (!node)
+        node = std::make_unique<FrameNode>(el);
+    return node.get();
+}
 
 std::vector<double> frameTrackShares(const std::wstring& list, double total) {
     struct Track {

@@ -8,6 +8,7 @@
 // frameset page of the same folder one of whose frames shows the page.
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -22,6 +23,10 @@ public:
     explicit FramesetManager(std::vector<FrameCell> cells) : cells_(std::move(cells)) {}
 
     std::vector<FrameCell> getFrameCells() const override { return cells_; }
+    /// Any FRAME or FRAMESET of the edited page: its size and border are
+    /// read and written on the element and its parent, whichever frame set
+    /// the diagram shows.
+    CFrmNodeIF* nodeFor(Element* el) override;
 
     /// The layout of doc's outermost FRAMESET; null when it has none.
     static std::unique_ptr<FramesetManager> fromDocument(const Document* doc);
@@ -34,6 +39,7 @@ public:
 
 private:
     std::vector<FrameCell> cells_;
+    std::map<Element*, std::unique_ptr<CFrmNodeIF>> nodes_;
 };
 
 /// The shares of total that a FRAMESET's ROWS or COLS list ("100,*,2*",

@@ -1,5 +1,8 @@
 #pragma once
-// The host's own editors of elements the library does not edit itself.
+// The host's own editors of elements the library does not edit itself, and
+// its word on what a frame may show.
+
+#include <string>
 
 class Element;
 
@@ -10,4 +13,8 @@ public:
     virtual bool editDtc(Element* el) = 0;
     /// Runs the host's editor of an ActiveX object; true when it changed el.
     virtual bool editActiveX(Element* el) = 0;
+    /// Whether a FRAME may show the page at path (a file path or URL).
+    virtual bool acceptsFrameSource(const std::wstring& path) { return true; }
+    /// Told that the margins of a frame changed, so views can lay it out again.
+    virtual void noteFrameMarginChange(bool changed) {}
 };

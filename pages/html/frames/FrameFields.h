@@ -1,0 +1,28 @@
+#pragma once
+// What the frame pages share: their lists and the number rules of their
+// fields.
+
+#include <initializer_list>
+
+#include "toolkit/CComboBox.h"
+#include "toolkit/CSpinButtonCtrl.h"
+#include "toolkit/CString.h"
+
+class CFrmNodeIF;
+class CZelCoreAdapterIF;
+class Element;
+
+namespace zel::frames {
+
+constexpr int kSpinMax = 9999;
+
+/// Appends the texts of string resources to a combo box.
+void fillCombo(CWnd* control, std::initializer_list<UINT> labels);
+/// Gives the spins their 0 to 9999 range.
+void setSpinRanges(CWnd& page, std::initializer_list<int> ids);
+/// Empty, "0", or a whole decimal number of 1 or more with nothing after it.
+bool isMarginNumber(const CString& text);
+/// The frame manager's node of el, when the adapter has a manager.
+CFrmNodeIF* nodeOf(CZelCoreAdapterIF* adapter, Element* el);
+
+}  // namespace zel::frames
