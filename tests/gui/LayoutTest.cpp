@@ -11,6 +11,8 @@
 #include <QLineEdit>
 
 #include "gui/DialogMetrics.h"
+#include "resources/Resources.h"
+#include "resources/WindowStyles.h"
 #include "gui/ModalWindow.h"
 #include "gui/QtDriver.h"
 #include "tests/gui/GuiTestSupport.h"
@@ -97,4 +99,47 @@ TEST(Layout, PagesMadeAfterTheLayoutMovedLieWhereTheFirstDoes) {
         EXPECT_EQ(w->widgetFor(sheet.other)->geometry().topLeft(), first.topLeft());
         click(w->widgetForId(IDCANCEL));
     });
+}
+
+// Labels, check boxes and radio buttons show their whole text in the
+// Japanese template font: a label cut short ("代替テキスト" without its
+// "(&T):") hides the key and reads as a different word.
+TEST(Layout, EveryCaptionFitsItsControl) {
+    std::vector<std::string> clipped;
+    for (const zel::res::DialogTemplate& t : zel::res::dialogs()) {
+        QFont font = DialogMetrics::templateFont(&t);
+        DialogMetrics metrics(font);
+        QFontMetrics fm(font);
+        for (const zel::res::ControlTemplate& c : t.controls) {
+            if (!c.caption || !*c.caption || c.imageId)
+                continue;
+            std::wstring cls = c.className;
+            int indicator = 0;
+            if (cls == L"button") {
+                DWORD type = c.style & BS_TYPEMASK;
+                if (type != BS_AUTOCHECKBOX && type != BS_AUTO3STATE && type != BS_AUTORADIOBUTTON)
+                    continue;  // push buttons and frames are drawn by their own rules
+                indicator = fm.height() + 4;
+            } else if (cls != L"static" || (c.style & 0x1F) > 2) {
+                continue;  // only text labels (left, centre, right)
+            }
+            QString text = QString::fromStdWString(c.caption);
+            text.replace("&&", "\x01").remove('&').replace("\x01", "&");
+            if (text.contains('\n') || (c.style & 0x2000 /* multiline */))
+                continue;
+            QRect place = metrics.fromDialogUnits(c.x, c.y, c.cx, c.cy);
+            if (cls == L"static" && place.height() >= 2 * fm.height())
+                continue;  // room for a second line: the label wraps
+            int room = place.width();
+            if (fm.horizontalAdvance(text) + indicator > room)
+                clipped.push_back(std::to_string(t.id) + " " + (c.name && *c.name ? c.name : "label") + " \"" +
+                                  text.toStdString() + "\"");
+        }
+    }
+    EXPECT_TRUE(clipped.empty()) << clipped.size() << " cut short:\n" << [&] {
+        std::string all;
+        for (const auto& line : clipped)
+            all += "  " + line + "\n";
+        return all;
+    }();
 }
