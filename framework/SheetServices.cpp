@@ -1,11 +1,14 @@
 #include "framework/SheetServices.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <system_error>
+#include <unordered_set>
 
 #include "platform/adapter/CDolDomUtilBase.h"
 #include "platform/adapter/CZelDllFunctionEngineer.h"
 #include "platform/adapter/HostEntryPoints.h"
+#include "platform/dom/DocumentVersion.h"
 #include "platform/dom/Element.h"
 #include "platform/domutil/DomUtBase.h"
 #include "platform/services/PathUtil.h"
@@ -95,32 +98,84 @@ int alignIndex(const Element* el, int mode) {
     return 0;
 }
 
+namespace {
+
+// The values a page's elements give a list of attributes, as the combos of
+// the pages offer them. Kept for one version of one page: the next dialog
+// on the same page pays nothing for them.
+struct KeptValues {
+    std::uint64_t version = 0;
+    std::vector<std::wstring> names;
+    std::vector<int> kinds;
+    bool distinct = false;
+    int elements = 0;
+    std::vector<std::wstring> values;
+};
+
+std::vector<KeptValues>& keptValues() {
+    static std::vector<KeptValues> kept;
+    return kept;
+}
+
+}  // namespace
+
 int fillAttrValues(DomUtBase* util, const std::vector<std::wstring>& names, const std::vector<int>& kinds,
                    CComboBox* combo, bool reset, int flags) {
     if (reset && combo)
         combo->ResetContent();
     if (!util)
         return 0;
-    std::vector<Element*> elements;
-    if (!kinds.empty()) {
-        util->getElementByTagIdEx(elements, kinds, true, nullptr);
-    } else {
-        for (const std::wstring& name : names)
-            util->getElementByAttributrName(elements, name, nullptr);
-    }
-    if (combo) {
+    bool distinct = (flags & 1) != 0;
+    std::uint64_t version = documentVersion(util->getDocument());
+    std::vector<KeptValues>& kept = keptValues();
+    if (version != 0 && !kept.empty() && kept.front().version != version)
+        kept.clear();
+    const KeptValues* found = nullptr;
+    for (const KeptValues& k : kept)
+        if (k.names == names && k.kinds == kinds && k.distinct == distinct)
+            found = &k;
+    KeptValues gathered;
+    if (!found) {
+        std::vector<Element*> elements;
+        if (!kinds.empty()) {
+            util->getElementByTagIdEx(elements, kinds, true, nullptr);
+        } else {
+            for (const std::wstring& name : names)
+                util->getElementByAttributrName(elements, name, nullptr);
+        }
+        gathered = {version, names, kinds, distinct, static_cast<int>(elements.size()), {}};
+        // Case-blind, as the combo compares.
+        std::unordered_set<std::wstring> seen;
         for (Element* el : elements) {
             for (const std::wstring& name : names) {
                 std::wstring value = el->getAttribute(name);
                 if (value.empty())
                     continue;
-                if ((flags & 1) && combo->FindStringExact(-1, value.c_str()) >= 0)
+                std::wstring key = value;
+                for (wchar_t& c : key)
+                    c = zel::foldCase(c);
+                if (distinct && !seen.insert(std::move(key)).second)
                     continue;
-                combo->AddString(value.c_str());
+                gathered.values.push_back(std::move(value));
             }
         }
+        if (version != 0) {
+            kept.push_back(std::move(gathered));
+            found = &kept.back();
+        } else {
+            found = &gathered;
+        }
     }
-    return static_cast<int>(elements.size());
+    if (combo) {
+        bool empty = combo->GetCount() == 0;
+        for (const std::wstring& value : found->values) {
+            // Items the combo held before are not offered twice.
+            if (distinct && !empty && combo->FindStringExact(-1, value.c_str()) >= 0)
+                continue;
+            combo->AddString(value.c_str());
+        }
+    }
+    return found->elements;
 }
 
 CString getShortCutFileName(const CString& path) {

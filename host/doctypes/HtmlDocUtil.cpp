@@ -102,7 +102,15 @@ DocTypeId chooseDocType(const Document* doc, const HostSettings* settings) {
     if (settings && settings->isEzwebMode())
         return DocTypeId::MobileEzweb;
     const DocumentType* doctype = doc ? doc->getDoctype() : nullptr;
-    return doctype ? docTypeFromDeclaration(doctype->getData()) : DocTypeId::Html401Transitional;
+    if (doctype)
+        return docTypeFromDeclaration(doctype->getData());
+    // A page that declares nothing and is a frame set is read as one, so
+    // its frames can be edited.
+    const Element* html = doc ? doc->getHTMLElement() : nullptr;
+    for (const Node* n = html ? html->getFirstChild() : nullptr; n; n = n->getNextSibling())
+        if (host::du::isKind(n, ElementKind::FRAMESET))
+            return DocTypeId::Html401Frameset;
+    return DocTypeId::Html401Transitional;
 }
 
 CHisHTMLDocUtil::JspLevel jspLevelOf(const Document* doc, const HostSettings* settings) {

@@ -1,6 +1,8 @@
 #include "platform/domutil/DomUtBase.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <map>
 #include <cwctype>
 
 #include "host/doctypes/KindNames.h"
@@ -10,6 +12,7 @@
 #include "host/dom/HostElement.h"
 #include "host/dom/NodeSource.h"
 #include "host/domutil/TextPoint.h"
+#include "platform/dom/DocumentVersion.h"
 #include "platform/domutil/eDom.h"
 #include "toolkit/CString.h"
 
@@ -347,17 +350,50 @@ int DomUtBase::getElementByTagIdEx(std::vector<Element*>& list, const std::vecto
     return getElementByTagIdEx(list, std::vector<int>(kinds.begin(), end), flag, root);
 }
 
+namespace {
+
+// The elements with an attribute, gathered over the whole page: every
+// dialog asks for the same few (ID, NAME, HREF...) and the answer stays good
+// until the page changes. Versions differ between documents, so one page's
+// answer never serves another.
+struct AttributeScans {
+    std::uint64_t version = 0;
+    std::map<std::wstring, std::vector<Element*>> byName;
+};
+
+AttributeScans& attributeScans() {
+    static AttributeScans scans;
+    return scans;
+}
+
+}  // namespace
+
 int DomUtBase::getElementByAttributrName(std::vector<Element*>& list, const std::wstring& name, Node* root) const {
-    int found = 0;
+    std::uint64_t version = root ? 0 : documentVersion(doc_);
+    AttributeScans& scans = attributeScans();
+    if (version != 0 && scans.version != version) {
+        scans.byName.clear();
+        scans.version = version;
+    }
+    std::wstring key = host::du::toUpper(name);
+    if (version != 0) {
+        if (auto it = scans.byName.find(key); it != scans.byName.end()) {
+            list.insert(list.end(), it->second.begin(), it->second.end());
+            return static_cast<int>(it->second.size());
+        }
+    }
+    std::vector<Element*> found;
     host::du::forEachDescendant(root ? root : doc_, [&](Node* n) {
         Element* e = asElement(n);
-        if (e && e->getAttributeNode(name)) {
-            list.push_back(e);
-            ++found;
-        }
+        if (e && e->getAttributeNode(name))
+            found.push_back(e);
         return true;
     });
-    return found;
+    list.insert(list.end(), found.begin(), found.end());
+    int count = static_cast<int>(found.size());
+    if (version != 0)
+        scans.byName[key] = std::move(found);
+    return count;
 }
 
 Element* DomUtBase::validateAttribute(const Element* el, const std::wstring& name, const std::wstring& value) const {

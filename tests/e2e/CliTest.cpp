@@ -92,7 +92,9 @@ TEST_F(Cli, FramesOpenTheFrameLine) {
     fs::path page = copyOf("frames.html");
     Result r = run({"show", page.string(), "--select", "frame#menu", "--json"});
     ASSERT_EQ(r.exit, 0) << r.err;
-    EXPECT_EQ(rowSources(r.out).size(), 2u);  // the frame and the frameset the top one encloses
+    // The frame and the frameset the top one encloses.
+    EXPECT_EQ(count(r.out, "\"template\": 1345"), 1u);
+    EXPECT_EQ(count(r.out, "\"template\": 1344"), 1u);
     Result top = run({"show", page.string(), "--select", "#top"});
     EXPECT_EQ(top.exit, 4);
     EXPECT_NE(top.err.find("変更可能なタグがありません。"), std::string::npos) << top.err;
