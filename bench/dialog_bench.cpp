@@ -7,6 +7,10 @@
 //                       its tag source page and press OK.
 //   OkWithChangeAtTop/MB  the same on a NOBR that is a child of BODY, among
 //                       all the blocks of the page.
+//   OpenLinkDialog/MB   the element book of the last link of a page of
+//                       Japanese text whose every link is distinct: every
+//                       tab shown, then cancel. The first opening gathers
+//                       the page's addresses; later ones reuse them.
 // Pages of 1 and 10 MB show whether either cost grows with the page.
 
 #include <benchmark/benchmark.h>
@@ -64,6 +68,17 @@ Element* byId(Node* root, const wchar_t* id) {
             return found;
     }
     return nullptr;
+}
+
+/// A page of about megabytes MB of Japanese paragraphs, each with a link
+/// to a different address; the last link has the id "last".
+std::string makeLinkPage(int megabytes) {
+    std::string page = "<html><head><title>リンク集</title></head><body>\n";
+    size_t target = static_cast<size_t>(megabytes) * 1024 * 1024;
+    for (int i = 0; page.size() < target; ++i)
+        page += "<p>日本語の文章がここに続きます。<a href=\"page" + std::to_string(i) + ".html\">リンク " +
+                std::to_string(i) + "</a></p>\n";
+    return page + "<p><a id=\"last\" href=\"last.html\">最後</a></p></body></html>\n";
 }
 
 /// A large page loaded once per size, with the host around it.
@@ -127,6 +142,36 @@ struct TypeAndOk : zel::ModalDriver {
     }
 };
 
+struct LinkPage {
+    explicit LinkPage(int megabytes)
+        : doc(host::parsePage(makeLinkPage(megabytes))),
+          services(host::HostSettings()),
+          adapter(doc.get(), services.settings()),
+          shop(&adapter, false),
+          last(byId(doc.get(), L"last")) {}
+
+    std::unique_ptr<Document> doc;
+    host::HostServices services;
+    host::HostAdapter adapter;
+    eAttr::Ai::Bookshop shop;
+    Element* last;
+};
+
+void OpenLinkDialog(benchmark::State& state) {
+    static std::map<int, std::unique_ptr<LinkPage>> pages;
+    auto& page = pages[static_cast<int>(state.range(0))];
+    if (!page)
+        page = std::make_unique<LinkPage>(static_cast<int>(state.range(0)));
+    ShowEveryPage driver;
+    zel::ModalDriverScope scope(&driver);
+    for (auto _ : state) {
+        auto book = page->shop.openElementBook(rangeOf(page->last), nullptr, true);
+        book->run(nullptr);
+        page->shop.deleteBook(std::move(book));
+    }
+    state.counters["pages"] = benchmark::Counter(driver.pages, benchmark::Counter::kAvgIterations);
+}
+
 void OpenLineDialog(benchmark::State& state) {
     LoadedPage& page = pageOf(static_cast<int>(state.range(0)));
     host::setSelection(page.doc.get(), dom::Range(page.target, 0));
@@ -178,6 +223,7 @@ void OkWithChangeAtTop(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(OpenLineDialog)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(OpenLinkDialog)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(OkWithChange)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(OkWithChangeAtTop)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK_MAIN();

@@ -1,8 +1,11 @@
 #include "platform/domutil/CZelDomUtForm.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <unordered_set>
 
 #include "host/domutil/DomHelpers.h"
+#include "platform/dom/DocumentVersion.h"
 #include "platform/dom/ElementKind.h"
 #include "platform/domutil/eDom.h"
 
@@ -11,11 +14,33 @@ using host::du::iequals;
 
 namespace {
 
-void addValue(std::vector<std::wstring>& list, const std::wstring& value, bool unique) {
-    if (unique && std::find(list.begin(), list.end(), value) != list.end())
-        return;
-    list.push_back(value);
-}
+/// Appends values to a list, leaving out those it holds already when
+/// unique: a hash of what is there, not a search per value (pages hold tens
+/// of thousands of links).
+class ValueAdder {
+public:
+    ValueAdder(std::vector<std::wstring>& list, bool unique) : list_(list), unique_(unique) {
+        if (unique_)
+            seen_.insert(list_.begin(), list_.end());
+    }
+    void add(const std::wstring& value) {
+        if (unique_ && !seen_.insert(value).second)
+            return;
+        list_.push_back(value);
+    }
+
+private:
+    std::vector<std::wstring>& list_;
+    bool unique_;
+    std::unordered_set<std::wstring> seen_;
+};
+
+// The page's link addresses, kept for one version of one page: every link
+// dialog offers them, and gathering them costs a walk of the whole page.
+struct KeptHrefs {
+    std::uint64_t version = 0;
+    std::vector<std::wstring> all;
+};
 
 bool isRadio(const Element* el) {
     return el && el->getElementID() == ElementKind::INPUT && iequals(el->getAttribute(L"TYPE"), L"radio");
@@ -25,10 +50,11 @@ bool isRadio(const Element* el) {
 
 int CZelDomUtForm::getEncType(std::vector<std::wstring>& list, bool unique, Node* root) const {
     auto before = list.size();
+    ValueAdder adder(list, unique);
     host::du::forEachDescendant(root ? root : doc_, [&](Node* n) {
         Element* e = asElement(n);
         if (e && e->getElementID() == ElementKind::FORM && e->getAttributeNode(L"ENCTYPE"))
-            addValue(list, e->getAttribute(L"ENCTYPE"), unique);
+            adder.add(e->getAttribute(L"ENCTYPE"));
         return true;
     });
     return static_cast<int>(list.size() - before);
@@ -52,11 +78,12 @@ int CZelDomUtForm::getInputId(std::vector<std::wstring>& list, bool unique, Node
     static const int kControls[] = {ElementKind::INPUT, ElementKind::SELECT, ElementKind::TEXTAREA,
                                     ElementKind::BUTTON};
     auto before = list.size();
+    ValueAdder adder(list, unique);
     host::du::forEachDescendant(scope ? scope : doc_, [&](Node* n) {
         Element* e = asElement(n);
         if (e && std::find(std::begin(kControls), std::end(kControls), e->getElementID()) != std::end(kControls) &&
             !e->getAttribute(L"ID").empty())
-            addValue(list, e->getAttribute(L"ID"), unique);
+            adder.add(e->getAttribute(L"ID"));
         return true;
     });
     return static_cast<int>(list.size() - before);
@@ -86,13 +113,27 @@ bool CZelDomUtForm::checkRadioButton(Element* input, bool checked, const std::ws
 
 int CZelDomUtForm::getLinkHref(std::vector<std::wstring>& list, bool unique, Node* root) const {
     auto before = list.size();
-    host::du::forEachDescendant(root ? root : doc_, [&](Node* n) {
-        Element* e = asElement(n);
-        if (e && (e->getElementID() == ElementKind::A || e->getElementID() == ElementKind::AREA) &&
-            e->getAttributeNode(L"HREF"))
-            addValue(list, e->getAttribute(L"HREF"), unique);
-        return true;
-    });
+    ValueAdder adder(list, unique);
+    std::uint64_t version = root ? 0 : documentVersion(doc_);
+    static KeptHrefs kept;
+    if (version == 0 || kept.version != version) {
+        std::vector<std::wstring> all;
+        host::du::forEachDescendant(root ? root : doc_, [&](Node* n) {
+            Element* e = asElement(n);
+            if (e && (e->getElementID() == ElementKind::A || e->getElementID() == ElementKind::AREA) &&
+                e->getAttributeNode(L"HREF"))
+                all.push_back(e->getAttribute(L"HREF"));
+            return true;
+        });
+        if (version == 0) {
+            for (const std::wstring& href : all)
+                adder.add(href);
+            return static_cast<int>(list.size() - before);
+        }
+        kept = {version, std::move(all)};
+    }
+    for (const std::wstring& href : kept.all)
+        adder.add(href);
     return static_cast<int>(list.size() - before);
 }
 
