@@ -22,13 +22,18 @@ struct Command {
     const char* name;
     const char* synopsis;  ///< one line for `zelattr help`
     CommandFn run;
+    bool ownHelp;          ///< the command answers --help itself
 };
 
 /// All registered commands, sorted by name.
 const std::vector<Command>& commands();
 
+/// Whether a command prints its own help for --help; the others answer
+/// with their synopsis.
+enum class Help { Synopsis, Own };
+
 struct CommandRegistration {
-    CommandRegistration(const char* name, const char* synopsis, CommandFn run);
+    CommandRegistration(const char* name, const char* synopsis, CommandFn run, Help help = Help::Synopsis);
 };
 
 }  // namespace zelattr

@@ -109,7 +109,7 @@ int run(const std::vector<std::string>& argv) {
     return kExitOk;
 }
 
-const CommandRegistration reg{"edit", kSynopsis, run};
+const CommandRegistration reg{"edit", kSynopsis, run, Help::Own};
 
 }  // namespace
 }  // namespace zelattr

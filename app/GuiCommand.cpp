@@ -87,7 +87,7 @@ int run(const std::vector<std::string>& argv) {
 #endif
 }
 
-const CommandRegistration reg{"gui", kSynopsis, run};
+const CommandRegistration reg{"gui", kSynopsis, run, Help::Own};
 
 }  // namespace
 }  // namespace zelattr

@@ -77,7 +77,7 @@ int run(const std::vector<std::string>& argv) {
     return kExitOk;
 }
 
-const CommandRegistration reg{"new-iframe", kSynopsis, run};
+const CommandRegistration reg{"new-iframe", kSynopsis, run, Help::Own};
 
 }  // namespace
 }  // namespace zelattr

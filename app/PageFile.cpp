@@ -281,8 +281,39 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes, std::s
     return true;
 }
 
+namespace {
+
+/// Whether the file at path holds exactly bytes (a missing or unreadable
+/// file does not).
+bool holdsAlready(const std::string& path, const std::string& bytes) {
+    struct stat st;
+    if (path == "-" || ::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
+        static_cast<unsigned long long>(st.st_size) != bytes.size())
+        return false;
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    std::string have(bytes.size(), '\0');
+    size_t got = 0;
+    while (got < have.size()) {
+        ssize_t n = ::read(fd, have.data() + got, have.size() - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        got += static_cast<size_t>(n);
+    }
+    ::close(fd);
+    return got == have.size() && have == bytes;
+}
+
+}  // namespace
+
 bool savePageFile(const Document& doc, const std::string& path, std::string& error) {
-    if (!writeFileAtomically(path, host::savePage(doc), error))
+    std::string bytes = host::savePage(doc);
+    // A page that comes out as it is on disk is not written again: its
+    // time stamp stays, and build tools and sync see no change.
+    if (!holdsAlready(path, bytes) && !writeFileAtomically(path, bytes, error))
         return false;
     // The files the page needs beside it go where the page went, and only
     // once it is there; a file of that name already there is the site's.

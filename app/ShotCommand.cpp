@@ -87,7 +87,7 @@ int run(const std::vector<std::string>& argv) {
 #endif
 }
 
-const CommandRegistration reg{"shot", kSynopsis, run};
+const CommandRegistration reg{"shot", kSynopsis, run, Help::Own};
 
 }  // namespace
 }  // namespace zelattr

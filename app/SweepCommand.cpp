@@ -294,7 +294,7 @@ int run(const std::vector<std::string>& argv) {
     return kExitOk;
 }
 
-const CommandRegistration reg{"sweep", kSynopsis, run};
+const CommandRegistration reg{"sweep", kSynopsis, run, Help::Own};
 
 }  // namespace
 }  // namespace zelattr

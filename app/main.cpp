@@ -22,12 +22,22 @@ int main(int argc, char** argv) {
     if (argc < 2)
         return usage(stderr);
     std::string name = argv[1];
-    if (name == "help" || name == "--help" || name == "-h")
+    if ((name == "help" && argc == 2) || name == "--help" || name == "-h")
         return usage(stdout);
     std::vector<std::string> args(argv + 2, argv + argc);
+    // "zelattr help CMD" is "zelattr CMD --help".
+    if (name == "help" && !args.empty()) {
+        name = args[0];
+        args = {"--help"};
+    }
     for (const Command& c : commands()) {
         if (name != c.name)
             continue;
+        // Commands without a help of their own answer with their synopsis.
+        if (!c.ownHelp && args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+            std::printf("usage: zelattr %s %s\n", c.name, c.synopsis);
+            return kExitOk;
+        }
         // The host turns file-system errors into results; should one still
         // get here, it is a message and a failure, never an abort.
         try {

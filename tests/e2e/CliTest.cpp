@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <sstream>
+
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -306,6 +309,38 @@ TEST_F(Cli, BadArguments) {
     EXPECT_EQ(readAll(page), before);
     Result missing = run({"show", (dir / "missing.html").string(), "--at", "1"});
     EXPECT_EQ(missing.exit, 1);
+}
+
+// Asking for help is not an error: every command answers --help, and
+// "zelattr help CMD", with its usage on stdout and exit 0.
+TEST_F(Cli, HelpForEveryCommand) {
+    Result list = run({"help"});
+    ASSERT_EQ(list.exit, 0);
+    std::vector<std::string> names;
+    std::istringstream lines(list.out);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("  ", 0) == 0)
+            names.push_back(line.substr(2, line.find(' ', 2) - 2));
+    ASSERT_FALSE(names.empty());
+    for (const std::string& name : names) {
+        for (const std::vector<std::string>& args :
+             {std::vector<std::string>{name, "--help"}, std::vector<std::string>{"help", name}}) {
+            Result r = run(args);
+            EXPECT_EQ(r.exit, 0) << args[0] << " " << args[1] << ": " << r.err;
+            EXPECT_NE(r.out.find("usage"), std::string::npos) << args[0] << " " << args[1];
+        }
+    }
+}
+
+// OK without a change leaves the file alone, time stamp and all.
+TEST_F(Cli, AnUnchangedPageIsNotWrittenAgain) {
+    fs::path page = copyOf("nested.html");
+    auto stamp = fs::last_write_time(page);
+    fs::last_write_time(page, stamp - std::chrono::hours(1));
+    stamp = fs::last_write_time(page);
+    Result r = run({"edit", page.string(), "--select", "#s", "--ok"});
+    ASSERT_EQ(r.exit, 0) << r.err;
+    EXPECT_EQ(fs::last_write_time(page), stamp);
 }
 
 TEST_F(Cli, WithoutTheGuiTheGuiCommandsSaySo) {
