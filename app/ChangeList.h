@@ -1,5 +1,8 @@
 #pragma once
-// What an edit changed in a page, for `zelattr edit --changes`.
+// What an edit changed in a page, for `zelattr edit --changes`: the lines
+// of the page that differ between the bytes read and the bytes saved, as
+// removed and added lines under the line number they stand at. Taken from
+// the bytes themselves, so it shows exactly what a diff of the file would.
 
 #include <string>
 
@@ -7,7 +10,8 @@ class Document;
 
 namespace zelattr {
 
-/// The changes recorded in doc, one line each (UTF-8).
-std::string describeChanges(const Document& doc);
+/// The differing lines of before and doc's saved page, in UTF-8; empty
+/// when the page saves as it was read.
+std::string describeChanges(const Document& doc, const std::string& before);
 
 }  // namespace zelattr

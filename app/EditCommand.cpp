@@ -39,7 +39,7 @@ int run(const std::vector<std::string>& argv) {
                                "after the actions:\n"
                                "  --ok, --cancel     end the dialog (a script may end it itself)\n"
                                "  -o OUT             save to OUT instead of the page\n"
-                               "  --changes          print what changed in the page\n"
+                               "  --changes          print the lines of the page that changed\n"
                                "  --trace            print what the scripted user did\n");
         return kExitOk;
     }
@@ -105,7 +105,7 @@ int run(const std::vector<std::string>& argv) {
         return kExitFailure;
     }
     if (edit.changes)
-        std::fputs(describeChanges(*dialog.document()).c_str(), stdout);
+        std::fputs(describeChanges(*dialog.document(), dialog.bytes()).c_str(), stdout);
     return kExitOk;
 }
 

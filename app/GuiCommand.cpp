@@ -82,7 +82,7 @@ int run(const std::vector<std::string>& argv) {
         return kExitFailure;
     }
     if (gui.changes)
-        std::fputs(describeChanges(*dialog.document()).c_str(), stdout);
+        std::fputs(describeChanges(*dialog.document(), dialog.bytes()).c_str(), stdout);
     return kExitOk;
 #endif
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <sstream>
 
 #include <sys/stat.h>
@@ -341,6 +342,21 @@ TEST_F(Cli, AnUnchangedPageIsNotWrittenAgain) {
     Result r = run({"edit", page.string(), "--select", "#s", "--ok"});
     ASSERT_EQ(r.exit, 0) << r.err;
     EXPECT_EQ(fs::last_write_time(page), stamp);
+}
+
+// --changes shows the lines that differ in the saved file, decoded from
+// the page's encoding: a replaced start tag is one changed line, not the
+// nodes that moved into the new element.
+TEST_F(Cli, ChangesShowTheLinesThatDiffer) {
+    fs::path page = dir / "c.html";
+    std::ofstream(page) << "<html><body>\n<p><nobr id=\"n\" class=\"a\">x <b>y</b></nobr></p>\n</body></html>\n";
+    Result r = run({"edit", page.string(), "--select", "#n", "--set", "IDC_UNKNOWN_SOURCE=<nobr id=\"n\" class=\"b\">",
+                    "--ok", "--changes"});
+    ASSERT_EQ(r.exit, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "@@ line 2 @@\n"
+              "- <p><nobr id=\"n\" class=\"a\">x <b>y</b></nobr></p>\n"
+              "+ <p><nobr id=\"n\" class=\"b\">x <b>y</b></nobr></p>\n");
 }
 
 TEST_F(Cli, WithoutTheGuiTheGuiCommandsSaySo) {
