@@ -468,8 +468,19 @@ std::string ScriptedUser::play(CDialog& dialog, const ScriptAction& a) {
             return "'" + item + "' is not an item number";
     } else {
         index = user::findItem(*control, CString::fromUtf8(item));
-        if (index < 0)
-            return "control " + std::to_string(id) + " has no item \"" + item + "\"";
+        if (index < 0) {
+            std::string message = "control " + std::to_string(id) + " has no item \"" + item + "\"";
+            std::vector<CString> texts = user::itemTexts(*control);
+            if (texts.empty())
+                return message + " (it has no items)";
+            message += "; its items:";
+            constexpr size_t kShown = 30;
+            for (size_t i = 0; i < texts.size() && i < kShown; ++i)
+                message += (i ? ", \"" : " \"") + texts[i].toUtf8() + "\"";
+            if (texts.size() > kShown)
+                message += " and " + std::to_string(texts.size() - kShown) + " more";
+            return message;
+        }
     }
     if (v == "dblclick")
         return user::doubleClick(*control, index);

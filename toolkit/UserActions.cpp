@@ -129,7 +129,7 @@ std::string click(CWnd& control) {
     return name(control) + " cannot be clicked";
 }
 
-int findItem(const CWnd& control, const CString& text) {
+std::vector<CString> itemTexts(const CWnd& control) {
     std::vector<CString> texts;
     if (auto* c = dynamic_cast<const CComboBox*>(&control))
         for (const auto& item : c->items().items())
@@ -140,13 +140,32 @@ int findItem(const CWnd& control, const CString& text) {
     else if (auto* v = dynamic_cast<const CListCtrl*>(&control))
         for (const auto& item : v->items())
             texts.push_back(item.texts.empty() ? CString() : item.texts[0]);
+    return texts;
+}
+
+int findItem(const CWnd& control, const CString& text) {
+    std::vector<CString> texts = itemTexts(control);
     for (size_t i = 0; i < texts.size(); ++i)
         if (texts[i] == text)
             return static_cast<int>(i);
     for (size_t i = 0; i < texts.size(); ++i)
         if (texts[i].CompareNoCase(text) == 0)
             return static_cast<int>(i);
-    return -1;
+    // The value an item stands for, in its parentheses ("中央 (center)" for
+    // "center"), when one item alone gives it.
+    int found = -1;
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const std::wstring& t = texts[i].str();
+        size_t open = t.rfind(L'(');
+        if (open == std::wstring::npos || t.empty() || t.back() != L')')
+            continue;
+        if (CString(t.substr(open + 1, t.size() - open - 2)).CompareNoCase(text) != 0)
+            continue;
+        if (found >= 0)
+            return -1;
+        found = static_cast<int>(i);
+    }
+    return found;
 }
 
 std::string choose(CWnd& control, int index, bool add) {

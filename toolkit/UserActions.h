@@ -25,6 +25,9 @@ CWnd* findControl(CDialog& dialog, int id);
 /// Why the user cannot use control (named id): empty when they can.
 std::string checkUsable(const CWnd* control, int id);
 
+/// The texts of a list control's items (combo, list box, list view), in order.
+std::vector<CString> itemTexts(const CWnd& control);
+
 /// Types text into an edit, an editable combo box or a date-time picker
 /// ("yyyy-MM-dd HH:mm:ss", or "" to clear one that may be empty).
 std::string setText(CWnd& control, const CString& text);
@@ -34,7 +37,8 @@ std::string setCheck(CWnd& control, bool checked);
 /// Clicks a button (or a static that notifies).
 std::string click(CWnd& control);
 /// The index of the item with text in a combo box, list box or list view
-/// (first column): equal text first, then equal ignoring case; -1 if none.
+/// (first column): equal text first, then equal ignoring case, then the one
+/// item whose last parentheses hold text ("上 (top)" for "top"); -1 if none.
 int findItem(const CWnd& control, const CString& text);
 /// Picks item index of a combo box, list box or list view; add extends the
 /// selection of a list view that allows several.

@@ -359,6 +359,19 @@ TEST_F(Cli, ChangesShowTheLinesThatDiffer) {
               "+ <p><nobr id=\"n\" class=\"b\">x <b>y</b></nobr></p>\n");
 }
 
+// An item can be named by the value in its parentheses ("top" for
+// "上 (top)"); a name that matches nothing lists the items.
+TEST_F(Cli, ChooseTakesTheValueOfAnItem) {
+    fs::path page = dir / "img.html";
+    std::ofstream(page) << "<html><body><p><img id=\"i\" src=\"a.png\" alt=\"a\"></p></body></html>\n";
+    Result r = run({"edit", page.string(), "--select", "#i", "--choose", "IDC_IMG_ALIGN=top", "--ok"});
+    ASSERT_EQ(r.exit, 0) << r.err;
+    EXPECT_NE(readAll(page).find("align=\"top\""), std::string::npos) << readAll(page);
+    Result bad = run({"edit", page.string(), "--select", "#i", "--choose", "IDC_IMG_ALIGN=nowhere", "--ok"});
+    EXPECT_EQ(bad.exit, 2);
+    EXPECT_NE(bad.err.find("\"中央 (middle)\""), std::string::npos) << bad.err;
+}
+
 TEST_F(Cli, WithoutTheGuiTheGuiCommandsSaySo) {
 #ifdef ZEL_HAVE_GUI
     GTEST_SKIP() << "built with the GUI";

@@ -156,7 +156,7 @@ TEST(ScriptedUser, ActionsThatCannotBeDoneAreErrorsAndCancelEverything) {
     } cases[] = {
         {"set 9999 x\nok", "control 9999 does not exist"},
         {"click IDC_T_OFF\nok", "is disabled"},
-        {"choose 9306 gamma\nok", "has no item \"gamma\""},
+        {"choose 9306 gamma\nok", "has no item \"gamma\"; its items: \"alpha\", \"beta\""},
         {"choose 9306 #5\nok", "has no item #5"},
         {"answer yes\nok", "no message box is open"},
         {"click 9303\nanswer ok\nok", "has no ok button"},
