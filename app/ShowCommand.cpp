@@ -60,8 +60,7 @@ private:
         for (int r = 0; r < static_cast<int>(sheet.rows().size()); ++r) {
             // Rows and tabs are visited as a user would; nothing is applied.
             zel::user::switchRow(sheet, r);
-            CString title;
-            title.LoadString(sheet.rows()[r].titleId);
+            CString title = rowTitle(sheet.rows()[r]);
             bool active = r == firstRow;
             j.beginObject();
             j.key("title").value(title.str());

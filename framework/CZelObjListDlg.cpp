@@ -25,9 +25,7 @@ BOOL CZelObjListDlg::OnInitDialog() {
         return TRUE;
     box->ResetContent();
     for (const tagZelObjInfo& row : sheet_->rows()) {
-        CString title;
-        title.LoadString(row.titleId);
-        box->AddString(title);
+        box->AddString(rowTitle(row));
     }
     box->SetCurSel(sheet_->currentRow());
     return TRUE;

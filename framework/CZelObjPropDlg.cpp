@@ -94,6 +94,7 @@ void CZelObjPropDlg::buildRows(const std::vector<Page*>& pages, bool lineBook) {
         page->appendDialogPages(list);
         tagZelObjInfo row;
         row.titleId = page->titleId;
+        row.titleDetail = page->titleDetail;
         row.startIndex = page->startIndex;
         row.logicalPage = page;
         for (auto& dialogPage : list) {
@@ -118,6 +119,14 @@ void CZelObjPropDlg::buildRows(const std::vector<Page*>& pages, bool lineBook) {
             AddPage(info.page.get());
     }
     CZelTktDialogEngineer::getInstance()->setAttrSheetOpen(true);
+}
+
+CString rowTitle(const tagZelObjInfo& row) {
+    CString title;
+    title.LoadString(row.titleId);
+    if (!row.titleDetail.empty())
+        title += CString(L" (" + row.titleDetail + L")");
+    return title;
 }
 
 // --- Replaced elements ---

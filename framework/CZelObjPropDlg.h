@@ -52,12 +52,17 @@ struct tagZelPageInfo {
 /// A row: one logical page and its dialog pages.
 struct tagZelObjInfo {
     int titleId = 0;
+    std::wstring titleDetail;
     int startIndex = 0;
     /// The dialog page to activate when the row is shown again.
     CPropertyPage* rememberedPage = nullptr;
     std::vector<tagZelPageInfo> pages;
     eAttr::Ai::Page* logicalPage = nullptr;  ///< not owned
 };
+
+/// A row's label in the object list: its title and, in parentheses, its
+/// detail when it has one.
+CString rowTitle(const tagZelObjInfo& row);
 
 class CZelObjPropDlg : public CPropertySheet {
 public:

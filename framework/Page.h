@@ -55,6 +55,9 @@ public:
     bool active = true;
     /// String resource of the page's label in the sheet's object list.
     int titleId = 0;
+    /// Said after the label, in parentheses, where the label alone does not
+    /// tell rows apart (the tag of a generic row: "その他のタグ (P)").
+    std::wstring titleDetail;
     /// The start index the book asks for, set before the sheet is built.
     int requestedStart = 0;
     /// Index, among this page's dialog pages, of the one shown first.

@@ -1,5 +1,7 @@
 #include "pages/html/UnknownPage.h"
 
+#include <cwctype>
+
 #include "pages/html/UnknownPageTagSource.h"
 #include "resources/ids/framework.h"
 
@@ -14,6 +16,9 @@ void UnknownPage::appendDialogPages(DialogPageList& list) {
     if (!element_)
         return;
     titleId = IDS_TITLE_UNKNOWN;
+    titleDetail = element_->getTagName();
+    for (wchar_t& c : titleDetail)
+        c = static_cast<wchar_t>(std::towupper(c));
     startIndex = 0;
     list.push_back(std::make_unique<CZelObjPropPageUnknown>(element_));
 }

@@ -372,6 +372,15 @@ TEST_F(Cli, ChooseTakesTheValueOfAnItem) {
     EXPECT_NE(bad.err.find("\"中央 (middle)\""), std::string::npos) << bad.err;
 }
 
+// Rows of the generic page say which tag they edit.
+TEST_F(Cli, GenericRowsNameTheirTag) {
+    fs::path page = dir / "nobr.html";
+    std::ofstream(page) << "<html><body><p><nobr id=\"n\">x</nobr></p></body></html>\n";
+    Result r = run({"show", page.string(), "--select", "#n"});
+    ASSERT_EQ(r.exit, 0) << r.err;
+    EXPECT_NE(r.out.find("row 0 * \"その他のタグ (NOBR)\""), std::string::npos) << r.out;
+}
+
 TEST_F(Cli, WithoutTheGuiTheGuiCommandsSaySo) {
 #ifdef ZEL_HAVE_GUI
     GTEST_SKIP() << "built with the GUI";
