@@ -2,6 +2,7 @@
 
 #include <cwchar>
 
+#include "pages/dynamic/DynListPage.h"
 #include "pages/html/lists/ListTypes.h"
 #include "pages/html/lists/ObjPropPageDL.h"
 #include "pages/html/lists/ObjPropPageUlOl.h"
@@ -117,6 +118,8 @@ void ListPage::appendDialogPages(DialogPageList& pages) {
             break;
         default:
             pages.push_back(std::make_unique<CZelObjPropPageUlOl>(*this));
+            if (isJspEnabled())
+                pages.push_back(std::make_unique<Zelopp::CDynListPage>(*this));
             break;
         }
     }

@@ -112,7 +112,8 @@ void CZelObjPropPageUlOl::OnUnordered() { switchKind(kUnordered); }
 void CZelObjPropPageUlOl::OnOrdered() { switchKind(kOrdered); }
 
 void CZelObjPropPageUlOl::switchKind(int listType) {
-    if (!initialised_)
+    // Clicking the kind already chosen keeps the TYPE chosen for it.
+    if (!initialised_ || listType == owner_.listType)
         return;
     // The LI page follows the new vocabulary when it is next shown.
     owner_.listType = listType;

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "platform/dom/CharacterData.h"
 #include "platform/dom/DOMImpl.h"
 #include "platform/dom/Document.h"
 #include "platform/dom/Element.h"

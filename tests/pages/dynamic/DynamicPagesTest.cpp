@@ -174,3 +174,33 @@ TEST(DynamicMark, StoredInThePageNeverAnAttribute) {
 }
 
 }  // namespace
+
+namespace {
+
+// The dynamic list page: the list's loop edited on a JSP page and written by
+// the list's logical page at commit.
+TEST(DynamicListPage, LoopEditedOnTheListsSheet) {
+    struct Case {
+        const char* name;
+        const wchar_t* id;
+        std::vector<std::string> actions;
+        const char* from;
+        const char* to;
+    } cases[] = {
+        {"loop property emptied", L"dl1", {"tab 1", "set IDC_DYN_PROPERTY ", "ok"},
+         "<ul id=\"dl1\" zel:dynamic=\"true\" LOOPPROPERTY=\"shop.notes\" VARPREFIX=\"n\" LOOPRANGESIZE=\"3\" "
+         "DYNAMICELEMENT=\"true\">",
+         "<ul id=\"dl1\" LOOPRANGESIZE=\"3\">"},
+        {"a text shown in the editor", L"dl1", {"tab 1", "check IDC_ALT_TEXT_RADIO", "set IDC_ALT_TEXT 注記の一覧", "ok"},
+         "DYNAMICELEMENT=\"true\">", "DYNAMICELEMENT=\"true\" FONTTEXT=\"注記の一覧\">"},
+        {"a plain list made a loop", L"plain", {"tab 1", "set IDC_DYN_PROPERTY shop.rows", "ok"},
+         "<ol id=\"plain\">", "<ol id=\"plain\" zel:dynamic=\"true\" LOOPPROPERTY=\"shop.rows\">"},
+    };
+    for (const Case& c : cases) {
+        DynamicPage page;
+        EXPECT_TRUE(page.edit(c.id, c.actions)) << c.name;
+        EXPECT_EQ(page.save(), page.originalWith(c.from, c.to)) << c.name;
+    }
+}
+
+}  // namespace
