@@ -96,9 +96,9 @@ TEST_F(ListsSsiDynamicCli, EachElementOpensItsOwnPage) {
         {"ssi.shtml", "--at", "6:1", "表示形式の設定 (#config)"},
         {"ssi.shtml", "--at", "19:8", "ファイルサイズ (#fsize)"},
         {"ssi.shtml", "--at", "20:7", "更新日時 (#flastmod)"},
-        {"dynamic.jsp", "--select", "zel:text", "動的テキスト"},
-        {"dynamic.jsp", "--select", "zel:loop", "動的ループ"},
-        {"dynamic.jsp", "--select", "zel:loop zel:property", "動的プロパティ"},
+        {"dynamic.jsp", "--select", "p:nth(1) zel:text", "動的テキスト"},
+        {"dynamic.jsp", "--select", "zel:loop:nth(1)", "動的ループ"},
+        {"dynamic.jsp", "--select", "zel:loop:nth(1) p zel:property", "動的プロパティ"},
     };
     for (const Case& c : cases) {
         Result r = run({"show", (dir / c.page).string(), c.how, c.where});
@@ -138,10 +138,10 @@ TEST_F(ListsSsiDynamicCli, EachEditChangesOnlyItsOwnBytes) {
          "var=\"DOCUMENT_NAME\""},
         {"a config size format", "ssi.shtml", "--at", "6:1", {"--check", "IDC_SSI_SIZE_BYTES"}, "sizefmt=\"abbrev\"",
          "sizefmt=\"bytes\""},
-        {"a loop's range", "dynamic.jsp", "--select", "zel:loop",
+        {"a loop's range", "dynamic.jsp", "--select", "zel:loop:nth(1)",
          {"--click", "IDC_DYN_RANGE", "--set", "IDC_RANGE_SIZE=20", "--ok"}, "LOOPRANGESIZE=\"5\"",
          "LOOPRANGESIZE=\"20\""},
-        {"a property's design-time text", "dynamic.jsp", "--select", "zel:loop zel:property",
+        {"a property's design-time text", "dynamic.jsp", "--select", "zel:loop:nth(1) p zel:property",
          {"--set", "IDC_DYN_AUTHORTIME_TEXT=品名"}, "AUTHORTIMETEXT=\"商品名\"", "AUTHORTIMETEXT=\"品名\""},
     };
     for (const EditCase& c : cases) {
@@ -167,7 +167,7 @@ TEST_F(ListsSsiDynamicCli, ShiftJisPagesKeepTheirEncoding) {
 
 TEST_F(ListsSsiDynamicCli, RefusedRangeWritesNothing) {
     for (const char* size : {"-1", "3a", "1.5"}) {
-        Result r = edit("dynamic.jsp", "--select", "zel:loop",
+        Result r = edit("dynamic.jsp", "--select", "zel:loop:nth(1)",
                         {"--click", "IDC_DYN_RANGE", "--set", std::string("IDC_RANGE_SIZE=") + size, "--ok", "--ok"});
         EXPECT_EQ(r.exit, 3) << size << r.out << r.err;
         EXPECT_NE((r.out + r.err).find("数値が正しくありません。正しい数値を入力してください。"), std::string::npos)

@@ -36,6 +36,11 @@ int selectedKind(CWnd* control, int listType, int fallback) {
     return entries[at].kind;
 }
 
+int comboSelection(CWnd* control) {
+    auto* combo = dynamic_cast<CComboBox*>(control);
+    return combo ? combo->GetCurSel() : -1;
+}
+
 void setSpinRange(CWnd* control) {
     if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(control))
         spin->SetRange32(0, 9999);
@@ -63,8 +68,8 @@ const MessageMap* CZelObjPropPageUlOl::GetMessageMap() const {
 void CZelObjPropPageUlOl::fill() {
     bool ordered = owner_.listType == kOrdered;
     CheckRadioButton(IDC_LIST_UNORDERED, IDC_LIST_ORDERED, ordered ? IDC_LIST_ORDERED : IDC_LIST_UNORDERED);
-    fillTypes(GetDlgItem(IDC_LIST_TYPE), ordered ? kOrdered : kUnordered,
-              positionOf(owner_.listTypeKind, ordered ? kOrdered : kUnordered));
+    shownTypePos_ = positionOf(owner_.listTypeKind, ordered ? kOrdered : kUnordered);
+    fillTypes(GetDlgItem(IDC_LIST_TYPE), ordered ? kOrdered : kUnordered, shownTypePos_);
     enableControl(IDC_LIST_START, ordered);
     if (!getSheet())
         return;
@@ -117,6 +122,7 @@ void CZelObjPropPageUlOl::switchKind(int listType) {
         return;
     // The LI page follows the new vocabulary when it is next shown.
     owner_.listType = listType;
+    shownTypePos_ = -1;
     fillTypes(GetDlgItem(IDC_LIST_TYPE), listType, 0);
     if (isAttrDefined(ElementKind::OL, L"START")) {
         enableControl(IDC_LIST_START, listType == kOrdered);
@@ -137,7 +143,9 @@ BOOL CZelObjPropPageUlOl::OnApply() {
         owner_.listType = IsDlgButtonChecked(IDC_LIST_UNORDERED) == BST_CHECKED ? kUnordered : kOrdered;
         kindChanged_ = false;
     }
-    owner_.listTypeKind = selectedKind(GetDlgItem(IDC_LIST_TYPE), owner_.listType, owner_.listTypeKind);
+    int pos = comboSelection(GetDlgItem(IDC_LIST_TYPE));
+    if (pos != shownTypePos_)
+        owner_.listTypeKind = selectedKind(GetDlgItem(IDC_LIST_TYPE), owner_.listType, owner_.listTypeKind);
     return CZelPropPage::OnApply();
 }
 
@@ -159,6 +167,7 @@ const MessageMap* CZelObjPropPageLi::GetMessageMap() const {
 void CZelObjPropPageLi::fill() {
     int type = owner_.listType;
     if (type == kUnordered || type == kOrdered) {
+        shownTypePos_ = positionOf(owner_.itemTypeKind, type);
         fillTypes(GetDlgItem(IDC_LI_TYPE), type, positionOf(owner_.itemTypeKind, type));
         enableControl(IDC_LI_TYPE, true);
         enableControl(IDC_LI_VALUE, type == kOrdered);
@@ -171,6 +180,7 @@ void CZelObjPropPageLi::fill() {
             }
         }
     } else {
+        shownTypePos_ = -1;
         fillTypes(GetDlgItem(IDC_LI_TYPE), type, -1);
         for (int id : {IDC_LI_TYPE, IDC_LI_VALUE, IDC_LI_VALUE_SPIN})
             enableControl(id, false);
@@ -195,6 +205,8 @@ BOOL CZelObjPropPageLi::OnSetActive() {
     if (initialised_ && owner_.listType != shownListType_) {
         shownListType_ = owner_.listType;
         fill();
+        // Refilled for another kind, whatever is chosen is the user's.
+        shownTypePos_ = -1;
     }
     if (style_.IsWindow())
         style_.UpdateStatus();
@@ -214,9 +226,9 @@ void CZelObjPropPageLi::afterCommonButton(int which) {
 BOOL CZelObjPropPageLi::OnApply() {
     UpdateData(TRUE);
     int type = owner_.listType;
-    if (type == kUnordered || type == kOrdered)
-        owner_.itemTypeKind = selectedKind(GetDlgItem(IDC_LI_TYPE), type, kNoType);
-    else
+    if (type != kUnordered && type != kOrdered)
         owner_.itemTypeKind = kOtherType;
+    else if (comboSelection(GetDlgItem(IDC_LI_TYPE)) != shownTypePos_)
+        owner_.itemTypeKind = selectedKind(GetDlgItem(IDC_LI_TYPE), type, kNoType);
     return CZelPropPage::OnApply();
 }

@@ -35,6 +35,9 @@ private:
 
     eAttr::Ai::ListPage& owner_;
     bool kindChanged_ = false;
+    /// The TYPE position the combo was filled with; a TYPE the combo cannot
+    /// show (type kind 9) stays while the user leaves it there.
+    int shownTypePos_ = -1;
     CZelStyleStatic styles_[2];
 };
 
@@ -59,5 +62,6 @@ private:
 
     eAttr::Ai::ListPage& owner_;
     int shownListType_;
+    int shownTypePos_ = -1;
     CZelStyleStatic style_;
 };

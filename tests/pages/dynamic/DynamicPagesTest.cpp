@@ -12,6 +12,7 @@
 #include "platform/domutil/eDom.h"
 #include "resources/ids/dynamic.h"
 #include "tests/support/FamilyPagesFixture.h"
+#include "toolkit/CPropertyPage.h"
 #include "toolkit/UserActions.h"
 
 using zeltest::FamilyPage;

@@ -14,6 +14,7 @@
 #include "tests/support/FamilyPagesFixture.h"
 #include "toolkit/CButton.h"
 #include "toolkit/CComboBox.h"
+#include "toolkit/CPropertyPage.h"
 #include "toolkit/UserActions.h"
 
 using zeltest::FamilyPage;
@@ -73,8 +74,8 @@ TEST(ListPages, EachElementGetsItsPages) {
         {L"m1", IDS_TITLE_MENU, {IDD_OBJPROP_MENU}, 0},
         {L"d1a", IDS_TITLE_DIR, {IDD_OBJPROP_DIR, IDD_OBJPROP_LI_SIMPLE}, 1},
         {L"m1a", IDS_TITLE_MENU, {IDD_OBJPROP_MENU, IDD_OBJPROP_LI_SIMPLE}, 1},
-        // An item whose nearest list-like ancestor is another item has no list.
-        {L"u3b", IDS_TITLE_LIST, {IDD_OBJPROP_LI}, 0},
+        // An item outside any list is edited as an item of an unordered list.
+        {L"lone", IDS_TITLE_LIST, {IDD_OBJPROP_LI}, 0},
         {L"dl1", IDS_TITLE_DEFLIST, {IDD_OBJPROP_DL}, 0},
         {L"dt1", IDS_TITLE_DEFLIST, {IDD_OBJPROP_DL, IDD_OBJPROP_DT}, 1},
         {L"dd1", IDS_TITLE_DEFLIST, {IDD_OBJPROP_DL, IDD_OBJPROP_DD}, 1},

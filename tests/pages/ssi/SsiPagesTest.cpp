@@ -17,6 +17,7 @@
 #include "tests/support/FamilyPagesFixture.h"
 #include "toolkit/CButton.h"
 #include "toolkit/CComboBox.h"
+#include "toolkit/CPropertyPage.h"
 #include "toolkit/UserActions.h"
 
 using zeltest::FamilyPage;
