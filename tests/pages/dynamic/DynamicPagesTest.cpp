@@ -89,11 +89,11 @@ TEST(DynamicPages, EditsWriteTheirAttributes) {
         {"a loop without a size gets 10 from the range dialog", L"zel:loop", 1, {"click IDC_DYN_RANGE", "ok", "ok"},
          "<zel:loop LOOPPROPERTY=\"shop.news\">", "<zel:loop LOOPPROPERTY=\"shop.news\" LOOPRANGESIZE=\"10\">"},
         {"a text's delimiters", L"zel:text", 0,
-         {"set IDC_DYN_DELIMITER ／", "set IDC_DYN_LASTDELIMITER ", "ok"},
+         {"set IDC_DYN_DELIMITER ／", "set IDC_DYN_LASTDELIMITER \"\"", "ok"},
          "DELIMITER=\"、\" LASTDELIMITER=\"、そして\"", "DELIMITER=\"／\""},
         // No collection: the loop settings go, the range stays as set.
         {"a text's loop property cleared", L"zel:text", 0,
-         {"set IDC_DYN_PROPERTY ", "click IDC_DYN_RANGE", "set IDC_RANGE_SIZE 2", "ok", "ok"},
+         {"set IDC_DYN_PROPERTY \"\"", "click IDC_DYN_RANGE", "set IDC_RANGE_SIZE 2", "ok", "ok"},
          "<zel:text LOOPPROPERTY=\"shop.colors\" VARPREFIX=\"c\" DELIMITER=\"、\" LASTDELIMITER=\"、そして\" "
          "DELIMITERFORTWO=\"と\" />",
          "<zel:text LOOPRANGESIZE=\"2\" />"},
@@ -103,7 +103,7 @@ TEST(DynamicPages, EditsWriteTheirAttributes) {
          {"set IDC_DYN_PROPERTY shop.name", "set IDC_DYN_AUTHORTIME_TEXT 店名", "ok"},
          "<zel:property PROPERTY=\"shop.owner\" />",
          "<zel:property PROPERTY=\"shop.name\" AUTHORTIMETEXT=\"店名\" />"},
-        {"a property cleared", L"zel:property", 0, {"set IDC_DYN_PROPERTY ", "ok"}, "PROPERTY=\"item.name\" ", ""},
+        {"a property cleared", L"zel:property", 0, {"set IDC_DYN_PROPERTY \"\"", "ok"}, "PROPERTY=\"item.name\" ", ""},
     };
     for (const EditCase& c : cases) {
         DynamicPage page;
@@ -113,7 +113,7 @@ TEST(DynamicPages, EditsWriteTheirAttributes) {
 }
 
 TEST(RangeDialog, RefusesSizesTheServerCannotRead) {
-    for (const char* size : {"-1", "5a", "1.5", " 3", "+2"}) {
+    for (const char* size : {"-1", "5a", "1.5", "\" 3\"", "+2"}) {
         DynamicPage page;
         // The refused OK leaves the range dialog open; cancelling it keeps the loop as it was.
         page.editNth(L"zel:loop", 0,
@@ -188,14 +188,14 @@ TEST(DynamicListPage, LoopEditedOnTheListsSheet) {
         const char* from;
         const char* to;
     } cases[] = {
-        {"loop property emptied", L"dl1", {"tab 1", "set IDC_DYN_PROPERTY ", "ok"},
+        {"loop property emptied", L"dl1", {"tab 1", "set IDC_DYN_PROPERTY \"\"", "ok"},
          "<ul id=\"dl1\" zel:dynamic=\"true\" LOOPPROPERTY=\"shop.notes\" VARPREFIX=\"n\" LOOPRANGESIZE=\"3\" "
          "DYNAMICELEMENT=\"true\">",
          "<ul id=\"dl1\" LOOPRANGESIZE=\"3\">"},
         {"a text shown in the editor", L"dl1", {"tab 1", "check IDC_ALT_TEXT_RADIO", "set IDC_ALT_TEXT 注記の一覧", "ok"},
-         "DYNAMICELEMENT=\"true\">", "DYNAMICELEMENT=\"true\" FONTTEXT=\"注記の一覧\">"},
+         "DYNAMICELEMENT=\"true\">", "DYNAMICELEMENT=\"true\" fonttext=\"注記の一覧\">"},
         {"a plain list made a loop", L"plain", {"tab 1", "set IDC_DYN_PROPERTY shop.rows", "ok"},
-         "<ol id=\"plain\">", "<ol id=\"plain\" zel:dynamic=\"true\" LOOPPROPERTY=\"shop.rows\">"},
+         "<ol id=\"plain\">", "<ol id=\"plain\" zel:dynamic=\"true\" loopproperty=\"shop.rows\">"},
     };
     for (const Case& c : cases) {
         DynamicPage page;

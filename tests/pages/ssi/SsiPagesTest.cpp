@@ -161,7 +161,7 @@ TEST(SsiPages, EditsWriteTheDirectiveAsTheServerReadsIt) {
         {"fsize made VIRTUAL", L"#fsize", 0, {"check IDC_SSI_VIRTUAL", "ok"}, "<!--#fsize file=\"files/manual.pdf\" -->",
          "<!--#fsize virtual=\"files/manual.pdf\" -->"},
         {"an unquoted flastmod path", L"#flastmod", 0, {"set IDC_SSI_FLASTMOD_PATH /top.html", "ok"},
-         "virtual=/index.html", "virtual=/top.html"},
+         "virtual=/index.html", "virtual=\"/top.html\""},
         {"bytes chosen", L"#config", 1, {"check IDC_SSI_SIZE_BYTES", "ok"}, "sizefmt=\"Bytes\"", "sizefmt=\"bytes\""},
         {"size format dropped", L"#config", 0, {"uncheck IDC_SSI_SIZEFMT_ON", "ok"}, " sizefmt=\"abbrev\"", ""},
         {"time format dropped", L"#config", 0, {"uncheck IDC_SSI_TIMEFMT_ON", "ok"}, " timefmt=\"%Y年%m月%d日\"", ""},
