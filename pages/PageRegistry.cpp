@@ -3,6 +3,7 @@
 
 #include "framework/PageRegistry.h"
 
+#include "pages/dynamic/DynElementPages.h"
 #include "pages/html/UnknownPage.h"
 #include "pages/html/block/BlockPages.h"
 #include "pages/html/forms/ControlPages.h"
@@ -13,7 +14,9 @@
 #include "pages/html/head/HeadPage.h"
 #include "pages/html/images/ImgPage.h"
 #include "pages/html/links/LinkPage.h"
+#include "pages/html/lists/ListPages.h"
 #include "pages/html/objects/ObjectPages.h"
+#include "pages/html/ssi/SsiPages.h"
 #include "pages/html/tables/TablePage.h"
 #include "pages/html/text/TextLevelPages.h"
 #include "platform/dom/ElementKind.h"
@@ -61,9 +64,9 @@ const DispatchRow kDispatch[] = {
     {{BR},                                                 {"BreakPage", withServant<BreakPage>}},
     {{BUTTON},                                             {"ButtonPage", withServant<ButtonPage>}},
     {{CENTER, DIV},                                        {"DivPage", withServant<DivPage>}},
-    {{DD, DL, DT},                                         {"DefListPage", nullptr}},
+    {{DD, DL, DT},                                         {"DefListPage", withServant<DefListPage>}},
     {{DEL, INS},                                           {"InsDelPage", withServant<InsDelPage>}},
-    {{DIR, LI, MENU, OL, UL},                              {"ListPage", nullptr}},
+    {{DIR, LI, MENU, OL, UL},                              {"ListPage", withServant<ListPage>}},
     {{EMBED},                                              {"EmbedPage", withServant<EmbedPage>}},
     {{FIELDSET},                                           {"FieldsetPage", withServant<FieldsetPage>}},
     {{FORM},                                               {"FormPage", withFramesServant<FormPage>}},
@@ -83,12 +86,12 @@ const DispatchRow kDispatch[] = {
     {{TEXTAREA},                                           {"TextareaPage", withServant<TextareaPage>}},
     {{MARQUEE},                                            {"MarqueePage", withServant<MarqueePage>}},
     {{RUBY},                                               {"RubyPage", withServant<RubyPage>}},
-    {{SSI_CONFIG},                                         {"SsiConfigPage", nullptr}},
-    {{SSI_ECHO},                                           {"SsiEchoPage", nullptr}},
-    {{SSI_EXEC},                                           {"SsiExecPage", nullptr}},
-    {{SSI_FSIZE},                                          {"SsiFsizePage", nullptr}},
-    {{SSI_FLASTMOD},                                       {"SsiFlastmodPage", nullptr}},
-    {{SSI_INCLUDE},                                        {"SsiIncludePage", nullptr}},
+    {{SSI_CONFIG},                                         {"SsiConfigPage", withServant<SsiConfigPage>}},
+    {{SSI_ECHO},                                           {"SsiEchoPage", withServant<SsiEchoPage>}},
+    {{SSI_EXEC},                                           {"SsiExecPage", withServant<SsiExecPage>}},
+    {{SSI_FSIZE},                                          {"SsiFsizePage", withServant<SsiFsizePage>}},
+    {{SSI_FLASTMOD},                                       {"SsiFlastmodPage", withServant<SsiFlastmodPage>}},
+    {{SSI_INCLUDE},                                        {"SsiIncludePage", withServant<SsiIncludePage>}},
     // From here on the pages are constructed with the adapter alone.
     {{JSP_PAGE_DIRECTIVE},                                 {"JspDPagePage", nullptr}},
     {{JSP_INCLUDE_DIRECTIVE, JSP_INCLUDE_ACTION},          {"JIPVariant::EditPage", nullptr}},
@@ -109,9 +112,9 @@ const DispatchRow kDispatch[] = {
     {{TSX_GETPROPERTY},                                    {"TsxGetPropPage", nullptr}},
     {{TSX_REPEAT},                                         {"TsxRepeatPage", nullptr}},
     {{CUSTOM_TAG, CUSTOM_TAG_2, CUSTOM_TAG_3},             {"CustomTagPage", nullptr}},
-    {{DYN_TEXT},                                           {"DynTextPage", nullptr}},
-    {{DYN_LOOP},                                           {"DynLoopPage", nullptr}},
-    {{DYN_PROPERTY},                                       {"DynPropPage", nullptr}},
+    {{DYN_TEXT},                                           {"DynTextPage", withAdapter<DynTextPage>}},
+    {{DYN_LOOP},                                           {"DynLoopPage", withAdapter<DynLoopPage>}},
+    {{DYN_PROPERTY},                                       {"DynPropPage", withAdapter<DynPropPage>}},
 };
 
 // INPUT, by the TYPE attribute compared ignoring case. Any other value, or

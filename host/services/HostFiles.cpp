@@ -50,6 +50,10 @@ ChooserTexts chooserTexts(int kind) {
         return {L"イメージファイルの選択",
                 L"イメージファイル (*.gif;*.jpg;*.jpeg;*.png;*.bmp;*.svg;*.webp;*.ico)|"
                 L"*.gif;*.jpg;*.jpeg;*.png;*.bmp;*.svg;*.webp;*.ico|すべてのファイル (*.*)|*.*||"};
+    if (kind == kChooseInclude)
+        return {L"インクルードするファイルの選択",
+                L"インクルードファイル (*.inc;*.html;*.htm;*.shtml;*.txt)|*.inc;*.html;*.htm;*.shtml;*.txt|"
+                L"すべてのファイル (*.*)|*.*||"};
     return {L"ファイルの選択",
             L"HTMLファイル (*.html;*.htm;*.shtml;*.xhtml;*.jsp)|*.html;*.htm;*.shtml;*.xhtml;*.jsp|"
             L"すべてのファイル (*.*)|*.*||"};

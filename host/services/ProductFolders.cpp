@@ -16,6 +16,7 @@ struct Folder {
     const char* name;
 };
 constexpr Folder kFolders[] = {
+    {26, "ssi"},
     {44, "table"},
 };
 
@@ -44,4 +45,15 @@ CString CZekCommon::getProductFolder(int folder, int flags) {
         if (f.number == folder)
             return CString::fromUtf8((base / f.name).string());
     return {};
+}
+
+CString CZekCommon::getProductFilePath(int folder, const CString& name, int flags) {
+    CString dir = getProductFolder(folder, flags);
+    if (dir.IsEmpty() || name.IsEmpty())
+        return {};
+    fs::path path = fs::path(dir.toUtf8()) / name.toUtf8();
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec))
+        return {};
+    return CString::fromUtf8(path.string());
 }

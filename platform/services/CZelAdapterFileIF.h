@@ -14,6 +14,7 @@ class SiteIF;
 enum ChooserKind : int {
     kChoosePage = 0,
     kChooseImage = 2,
+    kChooseInclude = 8,  ///< a file a server-side include names
 };
 
 class CZelAdapterFileIF {

@@ -24,6 +24,9 @@ BOOL CZelObjPropPageBigSmall::initPage() {
 
 CZelObjPropPageSimpleTag::CZelObjPropPageSimpleTag(Element* el) : CZelElementPropPage(IDD_OBJPROP_SIMPLETAG, el) {}
 
+CZelObjPropPageSimpleTag::CZelObjPropPageSimpleTag(UINT templateId, Element* el)
+    : CZelElementPropPage(templateId, el) {}
+
 BOOL CZelObjPropPageSimpleTag::initPage() {
     CZelPropPage::initPage();
     enableCommonButtons();

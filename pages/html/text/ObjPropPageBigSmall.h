@@ -1,7 +1,7 @@
 #pragma once
 // Pages that only offer the two common buttons: CZelObjPropPageBigSmall for
 // BIG and SMALL (its mark box ticked and hidden) and
-// CZelObjPropPageSimpleTag for NOSCRIPT. Their apply writes nothing.
+// CZelObjPropPageSimpleTag for NOSCRIPT (and DIR, MENU, DT, DD). Their apply writes nothing.
 
 #include "pages/html/ElementPropPage.h"
 
@@ -16,5 +16,8 @@ class CZelObjPropPageSimpleTag : public CZelElementPropPage {
 public:
     /// el is not owned.
     explicit CZelObjPropPageSimpleTag(Element* el);
+    /// The same page laid out by another template (the list parts have
+    /// their own).
+    CZelObjPropPageSimpleTag(UINT templateId, Element* el);
     BOOL initPage() override;
 };
