@@ -179,9 +179,10 @@ TEST_F(Cli, TheFileChooserGivesTheAddressFromThePage) {
 }
 
 TEST_F(Cli, ARefusedCheckWritesNothing) {
-    fs::path page = copyOf("nested.html");
+    fs::path page = dir / "refused.html";
+    std::ofstream(page) << "<html><body><p><nobr id=\"item\">item</nobr></p></body></html>\n";
     std::string before = readAll(page);
-    Result r = run({"edit", page.string(), "--select", "li#item", "--set", "20794=<tr>", "--ok"});
+    Result r = run({"edit", page.string(), "--select", "nobr#item", "--set", "20794=<tr>", "--ok"});
     EXPECT_EQ(r.exit, 3) << r.err;
     EXPECT_EQ(r.out, "<tr> タグはこの位置に置くことができません。\n");
     EXPECT_EQ(readAll(page), before);

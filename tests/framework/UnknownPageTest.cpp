@@ -65,7 +65,7 @@ TEST(TagSourcePage, ANewTagNameKeepsTheContent) {
 }
 
 TEST(TagSourcePage, ATagTheParentCannotHoldIsRefused) {
-    HostPage page("<html><body><ul><li id=l>item</li></ul></body></html>");
+    HostPage page("<html><body><p><nobr id=l>item</nobr></p></body></html>");
     Outcome out = editSource(page, L"l", L"<tr>");
     EXPECT_FALSE(out.accepted);
     ASSERT_EQ(out.messages.size(), 1u);
