@@ -45,3 +45,5 @@ CString CZekCommon::getProductFolder(int folder, int flags) {
             return CString::fromUtf8((base / f.name).string());
     return {};
 }
+
+CString CZekCommon::getGeneratorString() { return CString(L"zelattr"); }

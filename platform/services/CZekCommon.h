@@ -8,4 +8,6 @@ public:
     /// The product folder: 44 holds the table style presets. The folder's
     /// path without a trailing separator; empty when the product has none.
     static CString getProductFolder(int folder, int flags);
+    /// The text the application writes as the GENERATOR of its pages.
+    static CString getGeneratorString();
 };
