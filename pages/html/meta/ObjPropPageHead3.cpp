@@ -32,6 +32,14 @@ std::vector<Element*> metasOf(Element* head) {
     return out;
 }
 
+/// Whether el, listed, gives the row (type, name, content).
+bool rowAsListed(const Element* el, const wchar_t* type, const std::wstring& name, const std::wstring& content) {
+    std::wstring equiv = el->getAttribute(kHttpEquiv);
+    const wchar_t* listedType = !equiv.empty() ? kHttpEquiv : kName;
+    std::wstring listedName = !equiv.empty() ? equiv : el->getAttribute(kName);
+    return listedType == type && listedName == name && el->getAttribute(kContent) == content;
+}
+
 Element* rowElement(const CZelObjListCtrl& list, int row) {
     return reinterpret_cast<Element*>(list.GetItemData(row));
 }
@@ -332,6 +340,7 @@ BOOL CZelObjPropPageHead3::OnApply() {
     std::vector<Element*> order;
     for (int row = 0; row < list_.GetItemCount(); ++row) {
         Element* el = rowElement(list_, row);
+        bool created = !el;
         if (!el) {
             el = util.createElementbyId(ElementKind::META);
             if (!el)
@@ -346,6 +355,11 @@ BOOL CZelObjPropPageHead3::OnApply() {
         const wchar_t* other = equiv ? kName : kHttpEquiv;
         std::wstring name = list_.GetItemText(row, 1).str();
         std::wstring content = list_.GetItemText(row, 2).str();
+        order.push_back(el);
+        // A row as it was listed is not rewritten: a META with both names
+        // keeps them until its row is changed.
+        if (!created && rowAsListed(el, type, name, content))
+            continue;
         if (el->getAttributeNode(other)) {
             removeAttr(el, other);
             wrote = true;
@@ -354,7 +368,6 @@ BOOL CZelObjPropPageHead3::OnApply() {
             wrote |= writeAttr(el, type, name);
         if (!el->getAttributeNode(kContent) || el->getAttribute(kContent) != content)
             wrote |= sheet && sheet->setAttr(el, kContent, content);
-        order.push_back(el);
     }
     for (Element* el : deleted_) {
         util.deleteNodes(el);

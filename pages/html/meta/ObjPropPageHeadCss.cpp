@@ -151,15 +151,11 @@ BOOL CZelCSSLoadingDlg::OnInitDialog() {
     return TRUE;
 }
 
-bool CZelCSSLoadingDlg::OnUnhandledMessage(const Message& m) {
-    if (m.message == WM_TIMER && m.timer == kPollTimer) {
-        if (record_.done()) {
-            KillTimer(kPollTimer);
-            EndDialog(IDOK);
-        }
-        return true;
+void CZelCSSLoadingDlg::OnTimer(UINT_PTR id) {
+    if (id == kPollTimer && record_.done()) {
+        KillTimer(kPollTimer);
+        EndDialog(IDOK);
     }
-    return CDialog::OnUnhandledMessage(m);
 }
 
 // --- The page ---

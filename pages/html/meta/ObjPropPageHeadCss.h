@@ -60,7 +60,7 @@ public:
     BOOL OnInitDialog() override;
 
 protected:
-    bool OnUnhandledMessage(const Message& m) override;
+    void OnTimer(UINT_PTR id) override;
 
 private:
     CZelObjPropPageHeadCssThread& record_;

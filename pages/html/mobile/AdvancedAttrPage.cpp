@@ -293,6 +293,21 @@ void CAdvancedAttrPage::applyKeys() {
         adapter_->postCommand(0, kKeyboardChanged, 0);
 }
 
+bool CAdvancedAttrPage::keysDiffer() {
+    // Control states the sheet puts back when a row returns count as edits;
+    // values as loaded are no change.
+    CString key;
+    keyCombo_.GetWindowText(key);
+    if ((accessKeyOn_ || directKeyOn_) && key != CString(element_->getAttribute(accessKeyOn_ ? kAccessKey : kDirectKey)))
+        return true;
+    if (tabIndexOn_ && tabIndexText_ != CString(element_->getAttribute(kTabIndex)))
+        return true;
+    int style = inputStyleCombo_.IsWindowEnabled() ? inputStyleCombo_.GetCurSel() : -1;
+    if (style >= 0 && style + 1 != std::wcstol(element_->getAttribute(kInputStyle).c_str(), nullptr, 10))
+        return true;
+    return false;
+}
+
 // --- The attribute list ---
 
 void CAdvancedAttrPage::initList() {
@@ -503,7 +518,7 @@ BOOL CAdvancedAttrPage::OnApply() {
         if (!checkRows())
             return FALSE;
         applyList();
-    } else {
+    } else if (keysDiffer()) {
         if (!validate())
             return FALSE;
         if (mobileUtil_)

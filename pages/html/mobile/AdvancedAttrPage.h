@@ -63,6 +63,8 @@ private:
     void initKeys();
     void onKeyEdit();
     void markChanged();
+    /// Whether the keyboard fields differ from the element.
+    bool keysDiffer();
     bool validate();
     void applyKeys();
     bool confirmUnique(const wchar_t* name, const CString& value, UINT question, int focusId);

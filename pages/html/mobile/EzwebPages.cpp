@@ -137,6 +137,7 @@ BOOL CZelEzwebBgsoundDlg::initPage() {
         src_ = element_->getAttribute(L"src");
         lastLoop_ = normalLoop(CString(element_->getAttribute(L"loop")));
     }
+    shownLoop_ = lastLoop_;
     UpdateData(FALSE);
     int index = lastLoop_.IsEmpty() ? -1 : loop_.FindStringExact(-1, lastLoop_);
     if (index >= 0)
@@ -198,11 +199,12 @@ BOOL CZelEzwebBgsoundDlg::OnApply() {
     if (!changed_ || !element_)
         return CZelPropPage::OnApply();
     UpdateData(TRUE);
-    CString loop;
-    loop_.GetWindowText(loop);
-    loop = normalLoop(loop);
+    CString typed;
+    loop_.GetWindowText(typed);
+    CString loop = normalLoop(typed);
     writeAttr(L"src", src_.str());
-    if (loop == L"infinite" || isLoopCount(loop))
+    // The loop as it was shown ("INFINITE" shown as "infinite") stays as written.
+    if (typed != shownLoop_ && (loop == L"infinite" || isLoopCount(loop)))
         writeAttr(L"loop", loop.str());
     changed_ = false;
     return CZelPropPage::OnApply();

@@ -96,6 +96,7 @@ private:
     CString src_;
     CComboBox loop_;
     CString lastLoop_;
+    CString shownLoop_;  ///< the loop the page showed first
     bool changed_ = false;
 };
 

@@ -59,12 +59,6 @@ host::HostSettings withOptions(std::initializer_list<std::pair<const char*, cons
     return settings;
 }
 
-std::string message(UINT id) {
-    CString text;
-    text.LoadString(id);
-    return text.toUtf8();
-}
-
 std::vector<std::string> onTab(const char* tab, std::vector<std::string> actions) {
     actions.insert(actions.begin(), std::string("tab ") + tab);
     return actions;

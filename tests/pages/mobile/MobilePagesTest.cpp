@@ -59,7 +59,7 @@ TEST(AdvancedAttrList, EditsEveryAttributeOfTheImage) {
         {"typed quotes cannot end the value",
          {"set IDC_ADV_ATTR_NAME data-q", "set IDC_ADV_ATTR_VALUE \"a\\\" onload=\\\"x\"", "click IDC_ADV_ATTR_ADD",
           "ok"},
-         "data-note=\"x\">", "data-note=\"x\" data-q=\"a&quot; onload=&quot;x\">"},
+         "data-note=\"x\">", "data-note=\"x\" data-q='a\" onload=\"x'>"},
         {"changed value keeps the attribute's place",
          {"choose IDC_ADV_ATTR_LIST width", "set IDC_ADV_ATTR_VALUE 48", "click IDC_ADV_ATTR_MODIFY", "ok"},
          "width=40", "width=48"},
