@@ -19,6 +19,7 @@
 #include "resources/ids/content.h"
 #include "resources/ids/meta.h"
 #include "tests/support/FamilyPagesFixture.h"
+#include "tests/support/ZelattrRun.h"
 #include "toolkit/CListCtrl.h"
 #include "toolkit/CPropertySheet.h"
 #include "toolkit/CString.h"
@@ -330,6 +331,29 @@ TEST(StyleSheetPage, DownloadQuestionRemembered) {
                                                  "check IDC_CSS_DOWNLOAD_REMEMBER", "cancel", "ok"})));
     EXPECT_EQ(page.save(), page.originalWith(kLastLink, kLastLink + newLink(url)));
     EXPECT_EQ(page.services.settings().options["css.download"], "2");
+}
+
+TEST(StyleSheetPage, FetchThroughZelattr) {
+    namespace fs = std::filesystem;
+    LocalServer server;
+    ASSERT_GT(server.port, 0);
+    fs::path dir = zeltest::scratchFolder("pages-meta");
+    fs::path page = dir / "head.html";
+    fs::copy_file(zeltest::familyData("pages_meta") / "head.html", page, fs::copy_options::overwrite_existing);
+    std::string before = zeltest::readAll(page);
+    auto add = [&](const char* path) {
+        return zeltest::runZelattr({"edit", page.string(), "--select", "body", "--option", "css.download=1", "--tab",
+                                    "スタイルシート", "--click", "IDC_CSS_ADD_URL", "--set",
+                                    "IDC_CSS_URL=" + server.url(path), "--ok", "--wait", "--ok"},
+                                   dir, {"XDG_CACHE_HOME=" + (dir / "cache").string()});
+    };
+    auto r = add("/style.css");
+    ASSERT_EQ(r.exit, 0) << r.err;
+    std::string url = server.url("/style.css");
+    EXPECT_EQ(zeltest::readAll(page), before.substr(0, before.find(kLastLink) + kLastLink.size()) + newLink(url) +
+                                          before.substr(before.find(kLastLink) + kLastLink.size()));
+    EXPECT_FALSE(fs::is_empty(dir / "cache" / "zelattr" / "css")) << "the fetched sheet is kept in the cache";
+    fs::remove_all(dir);
 }
 
 // --- Smartphone ---
