@@ -28,6 +28,7 @@ const ActionFlag kFlagTable[] = {
     {"--uncheck", Form::Word, kActionFlags},  {"--click", Form::Word, kActionFlags},
     {"--file", Form::Word, kActionFlags},     {"--set", Form::IdValue, kActionFlags},
     {"--choose", Form::IdValue, kActionFlags}, {"--spin", Form::IdValue, kActionFlags},
+    {"--wait", Form::Bare, kActionFlags},
     {"--ok", Form::Bare, kFinishFlags},
     {"--cancel", Form::Bare, kFinishFlags},
 };
@@ -150,6 +151,7 @@ void printDialogCommandHelp(const char* command, const char* synopsis, unsigned 
                    "  --spin ID=DELTA    click a spin's arrows (1 up, -1 down)\n"
                    "  --answer WORD      answer the message box on top (yes, no, ok, cancel...)\n"
                    "  --file PATH        pick PATH in the file chooser on top\n"
+                   "  --wait             let the dialog on top end by itself (a download)\n"
                    "  --script FILE      the actions of a script, one per line\n"
                    "  IDs are numbers or named constants (IDC_...).\n",
                    stdout);

@@ -135,6 +135,10 @@ struct PageRegistry {
     /// The advanced attribute page a logical page appends: null when it
     /// would have nothing to edit for the element.
     std::unique_ptr<CPropertyPage> (*advancedPage)(CZelCoreAdapterIF* adapter, Element* element) = nullptr;
+    /// The advanced-properties button (20910): the library's own editor of
+    /// every attribute of element, modally over parent; IDOK when it changed
+    /// the element. Null: the host's editor runs.
+    int (*advancedDialog)(CZelCoreAdapterIF* adapter, Element* element, CWnd* parent) = nullptr;
     IncludePageHooks includePages;
     LinkPageHooks linkPages;
     UserUrlHooks userUrls;

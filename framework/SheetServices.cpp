@@ -5,6 +5,7 @@
 #include <system_error>
 #include <unordered_set>
 
+#include "framework/PageRegistry.h"
 #include "platform/adapter/CDolDomUtilBase.h"
 #include "platform/adapter/CZelDllFunctionEngineer.h"
 #include "platform/adapter/HostEntryPoints.h"
@@ -29,8 +30,11 @@ using zel::equalsNoCase;
 int runElementButton(Element* el, CZelCoreAdapterIF* adapter, CWnd* parent, int which) {
     if (!el || !adapter)
         return 2;
-    if (which == 0)
+    if (which == 0) {
+        if (auto own = eAttr::Ai::pageRegistry().advancedDialog)
+            return own(adapter, el, parent);
         return CDolDomUtilBase::OpenAdvancedPropPage(el, adapter, parent);
+    }
     CZelDllFunctionEngineer* registry = CZelDllFunctionEngineer::getInstance();
     auto* entry = registry ? registry->GetDialogAddr<HostEntry::ElementDialog>(HostEntry::kElementDialog) : nullptr;
     if (!entry)

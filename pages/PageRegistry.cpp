@@ -15,6 +15,8 @@
 #include "pages/html/images/ImgPage.h"
 #include "pages/html/links/LinkPage.h"
 #include "pages/html/lists/ListPages.h"
+#include "pages/html/mobile/AdvancedAttrPage.h"
+#include "pages/html/mobile/EzwebPages.h"
 #include "pages/html/objects/ObjectPages.h"
 #include "pages/html/ssi/SsiPages.h"
 #include "pages/html/tables/TablePage.h"
@@ -154,12 +156,15 @@ PageRegistry makeRegistry() {
     // Kinds above this one have no page of their own (but BGSOUND in the
     // EZweb mode).
     r.lastDispatchedKind = DYN_PROPERTY;
-    r.ezwebBgsound = {"EzwebBgsoundPage", nullptr};
+    r.ezwebBgsound = {"EzwebBgsoundPage", withServant<EzwebBgsoundPage>};
     r.inputPages = kInputPages;
     r.textField = {"TextFieldPage", withServant<TextFieldPage>};
     r.newElementPages = kNewElementPages;
     r.frameLinePages = kFrameLinePages;
-    // Unset: the advanced attribute page, the include pages, the link
+    r.advancedPage = makeAdvancedAttrPage;
+    r.advancedDialog = runAdvancedAttrDialog;
+    r.linkPages.titlePage = [](LinkPage& link) { return makeEzwebTitlePage(link, 1); };
+    // Unset: the include pages, the link
     // sheet's pages of other families, the user-defined URL list and the
     // entry points of the families that give them.
     return r;

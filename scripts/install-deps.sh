@@ -4,6 +4,8 @@ set -eu
 PACKAGES="cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev libxml2-dev libssl-dev"
 # Image sizes and the font list of the reference host.
 PACKAGES="$PACKAGES libpng-dev libjpeg-dev libgif-dev libfontconfig-dev"
+# Fetching a style sheet by its address.
+PACKAGES="$PACKAGES libcurl4-openssl-dev"
 # The Qt renderer and a CJK font so Japanese texts render.
 PACKAGES="$PACKAGES qt6-base-dev fonts-noto-cjk"
 missing=""

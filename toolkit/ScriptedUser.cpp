@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
+#include <thread>
 
 #include "resources/Resources.h"
 #include "toolkit/CFileDialog.h"
@@ -32,6 +34,7 @@ const Verb kVerbs[] = {
     {"row", Shape::Text},          {"answer", Shape::Text},        {"file", Shape::OptionalText},
     {"drop", Shape::Words},        {"timer", Shape::OptionalText}, {"ok", Shape::None},
     {"cancel", Shape::None},       {"apply", Shape::None},         {"help", Shape::None},
+    {"wait", Shape::OptionalText},
 };
 
 /// What a backslash and c stand for in a quoted text, or 0 when the
@@ -416,6 +419,21 @@ std::string ScriptedUser::play(CDialog& dialog, const ScriptAction& a) {
         if (!parseInt(a.args[0], id))
             return "timer takes a number";
         return user::fireTimer(dialog, static_cast<UINT_PTR>(id));
+    }
+    if (v == "wait") {
+        // A dialog that ends by itself (a download's): its timers run in
+        // real time until it ends.
+        int seconds = 30;
+        if (!a.args.empty() && !parseInt(a.args[0], seconds))
+            return "wait takes a number of seconds";
+        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        while (!dialog.isEnded()) {
+            if (std::chrono::steady_clock::now() > until)
+                return describe(dialog) + " did not end in " + std::to_string(seconds) + " s";
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            user::fireTimers(dialog);
+        }
+        return "";
     }
     if (v == "drop") {
         std::vector<CString> files;

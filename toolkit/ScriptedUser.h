@@ -15,6 +15,8 @@
 //   file [PATH]           pick PATH in the file chooser on top (none: cancel)
 //   drop FILE...          drop files on the page on show
 //   timer [ID]            fire the running timers (or one)
+//   wait [SECONDS]        fire the timers in real time until the dialog ends
+//                         by itself (at most 30 s, or SECONDS)
 //   ok | cancel | apply | help
 //
 // CTRL is a number or a named constant (IDC_IMG_SRC); ITEM is the item's

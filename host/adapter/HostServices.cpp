@@ -1,5 +1,8 @@
 #include "host/adapter/HostServices.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "toolkit/CString.h"
 
 namespace host {
@@ -33,6 +36,12 @@ HostServices::HostServices(const HostSettings& settings)
     CZelDllFunctionEngineer::setInstance(&registry_);
     COptionEngineer::setInstance(&options_);
     CZelAppEngineer::setInstance(&app_);
+    // "http.timeout-ms": how long a fetch may take (the tests shorten it).
+    long timeout = 15000;
+    if (auto it = settings_.options.find("http.timeout-ms"); it != settings_.options.end())
+        timeout = std::max(1L, std::strtol(it->second.c_str(), nullptr, 10));
+    http_ = std::make_unique<HostHttp>(timeout);
+    CZelHttp::setInstance(http_.get());
 }
 
 HostServices::~HostServices() {
@@ -42,6 +51,8 @@ HostServices::~HostServices() {
         COptionEngineer::setInstance(nullptr);
     if (CZelAppEngineer::getInstance() == &app_)
         CZelAppEngineer::setInstance(nullptr);
+    if (CZelHttp::getInstance() == http_.get())
+        CZelHttp::setInstance(nullptr);
 }
 
 }  // namespace host

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "host/services/HostHttp.h"
 #include "host/settings/HostSettings.h"
 #include "platform/adapter/CZelAppEngineer.h"
 #include "platform/adapter/COptionEngineer.h"
@@ -53,6 +54,7 @@ private:
     CZelDllFunctionEngineer registry_;
     HostOptionEngineer options_;
     HostAppEngineer app_;
+    std::unique_ptr<HostHttp> http_;
 };
 
 /// Registers the host's numbered dialogs and functions.

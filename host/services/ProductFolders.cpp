@@ -57,3 +57,5 @@ CString CZekCommon::getProductFilePath(int folder, const CString& name, int flag
         return {};
     return CString::fromUtf8(path.string());
 }
+
+CString CZekCommon::getGeneratorString() { return CString(L"zelattr"); }

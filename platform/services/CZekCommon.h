@@ -11,4 +11,6 @@ public:
     /// The path of the product file name in folder (26: the server-side
     /// include formats); empty when the folder or the file is missing.
     static CString getProductFilePath(int folder, const CString& name, int flags);
+    /// The text the application writes as the GENERATOR of its pages.
+    static CString getGeneratorString();
 };

@@ -105,7 +105,7 @@ TEST_F(ZelattrPages, EncodingThereAndBack) {
 TEST_F(ZelattrPages, HeadSourceRefused) {
     fs::path page = dir / "page.html";
     std::string before = readAll(page);
-    Result r = run({"edit", page.string(), "--select", "body", "--tab", "3", "--set", "IDC_HEAD_SOURCE=<p>本文</p>",
+    Result r = run({"edit", page.string(), "--select", "body", "--tab", "ヘッダー ソース", "--set", "IDC_HEAD_SOURCE=<p>本文</p>",
                     "--ok"});
     EXPECT_EQ(r.exit, 3) << r.err;
     EXPECT_EQ(r.out.rfind("ヘッダーのソースを反映できませんでした。", 0), 0u) << r.out;

@@ -4,6 +4,7 @@
 #include "pages/html/forms/ObjPropPageButton.h"
 #include "pages/html/forms/ObjPropPageMtext.h"
 #include "pages/html/forms/ObjPropPageOptions.h"
+#include "pages/html/mobile/EzwebPages.h"
 #include "platform/adapter/CZelCoreAdapterIF.h"
 #include "platform/dom/Element.h"
 #include "platform/dom/ElementKind.h"
@@ -62,6 +63,8 @@ void TextareaPage::appendDialogPages(DialogPageList& list) {
     startIndex = 0;
     titleId = IDS_TITLE_TEXTAREA;
     list.push_back(std::make_unique<CZelObjPropPageMtext>(this, pvc_));
+    if (getAdapter() && getAdapter()->isEzwebMode(0))
+        list.push_back(std::make_unique<CZelEzwebMTextFormatDlg>(this, pvc_));
     appendAdvancedPage(list, textarea);
 }
 

@@ -2,6 +2,8 @@
 
 #include "pages/html/forms/FormChecks.h"
 #include "pages/html/forms/ObjPropPageInputs.h"
+#include "pages/html/mobile/EzwebPages.h"
+#include "platform/adapter/CZelCoreAdapterIF.h"
 #include "platform/dom/Element.h"
 #include "platform/dom/ElementKind.h"
 #include "platform/domutil/CZelDomUtForm.h"
@@ -94,9 +96,10 @@ void TextFieldPage::bind(const HTMLRange& range) {
 void TextFieldPage::appendDialogPages(DialogPageList& list) {
     if (!beginInput(*this, input, pvc_, IDS_TITLE_TEXTFIELD))
         return;
-    // The dynamic page (with JSP) and the EZweb format dialog join this row
-    // once those families exist.
+    // The dynamic page (with JSP) joins this row once that family exists.
     list.push_back(std::make_unique<CZelObjPropPage1Text>(this, pvc_));
+    if (getAdapter() && getAdapter()->isEzwebMode(0))
+        list.push_back(std::make_unique<CZelEzweb1TextFormatDlg>(this, pvc_));
     appendAdvancedPage(list, input);
 }
 

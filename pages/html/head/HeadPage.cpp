@@ -4,6 +4,10 @@
 #include "pages/html/head/ObjPropPageHead2.h"
 #include "pages/html/head/ObjPropPageHead4.h"
 #include "pages/html/head/ObjPropPageHeadScorm.h"
+#include "pages/html/meta/ObjPropPageHead3.h"
+#include "pages/html/meta/ObjPropPageHeadCss.h"
+#include "pages/html/meta/ObjPropPageHeadIPhone.h"
+#include "platform/adapter/COptionEngineer.h"
 #include "platform/adapter/CZelAdapterDocIF.h"
 #include "platform/adapter/CZelCoreAdapterIF.h"
 #include "platform/dom/Document.h"
@@ -12,6 +16,7 @@
 #include "platform/domutil/DomUtBase.h"
 #include "platform/domutil/eDom.h"
 #include "resources/ids/head.h"
+#include "resources/ids/meta.h"
 
 namespace eAttr::Ai {
 
@@ -53,12 +58,20 @@ void HeadPage::appendDialogPages(DialogPageList& list) {
     list.push_back(std::make_unique<CZelObjPropPageHead1>(body_, frames_));
     if (body_)
         list.push_back(std::make_unique<CZelObjPropPageHead2>(body_));
-    // The META and style sheet pages come before SCORM, the JSP head page
-    // after it, once those families are built.
-    if (head_)
+    if (head_) {
+        list.push_back(std::make_unique<CZelObjPropPageHead3>(head_));
+        list.push_back(std::make_unique<CZelObjPropPageHeadCss>(head_));
         list.push_back(std::make_unique<CZelObjPropPageHeadScorm>(doc));
+    }
+    // The JSP head page comes here once that family is built.
     int count = static_cast<int>(list.size());
     list.push_back(std::make_unique<CZelObjPropPageHead4>(doc));
+    CZelCoreAdapterIF* adapter = getAdapter();
+    bool smartphone = COptionEngineer::flag(OptionKey::kSmartphone, false);
+    if (head_ && (smartphone || (adapter && adapter->isTargetModeC(0))))
+        list.push_back(std::make_unique<CZelObjPropPageHeadIPhone>(head_, IDD_OBJPROP_HEAD_IPHONE));
+    else if (head_ && (smartphone || (adapter && adapter->isTargetModeD(0))))
+        list.push_back(std::make_unique<CZelObjPropPageHeadIPhone>(head_, IDD_OBJPROP_HEAD_TABLET));
     // A request for the head source page starts on the general page.
     startIndex = requestedStart < count ? requestedStart : 0;
 }

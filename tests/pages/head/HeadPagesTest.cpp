@@ -12,6 +12,7 @@
 #include "platform/dom/Element.h"
 #include "platform/domutil/PvcServant.h"
 #include "resources/ids/head.h"
+#include "resources/ids/meta.h"
 #include "tests/support/FamilyPagesFixture.h"
 #include "toolkit/UserActions.h"
 
@@ -36,15 +37,17 @@ TEST(HeadPage, BodyOpensTheDocumentPages) {
     eAttr::Ai::PageArgs args{&page.adapter, &servant};
     auto logical = eAttr::Ai::makeDispatchedPage(args, zeltest::HostPage::rangeOf(page.doc->getBODYElement()));
     ASSERT_NE(logical, nullptr);
-    logical->requestedStart = 3;  // the head source page
+    logical->requestedStart = 5;  // the head source page
     eAttr::Ai::DialogPageList list;
     logical->appendDialogPages(list);
-    ASSERT_EQ(list.size(), 4u);
+    ASSERT_EQ(list.size(), 6u);
     EXPECT_EQ(logical->titleId, IDS_TITLE_HEAD);
     EXPECT_EQ(list[0]->templateId(), static_cast<UINT>(IDD_OBJPROP_HEAD1));
     EXPECT_EQ(list[1]->templateId(), static_cast<UINT>(IDD_OBJPROP_HEAD2));
-    EXPECT_EQ(list[2]->templateId(), static_cast<UINT>(IDD_OBJPROP_HEAD_SCORM));
-    EXPECT_EQ(list[3]->templateId(), static_cast<UINT>(IDD_OBJPROP_HEAD4));
+    EXPECT_EQ(list[2]->templateId(), static_cast<UINT>(IDD_OBJPROP_HEAD3));
+    EXPECT_EQ(list[3]->templateId(), static_cast<UINT>(IDD_OBJPROP_HEADCSS));
+    EXPECT_EQ(list[4]->templateId(), static_cast<UINT>(IDD_OBJPROP_HEAD_SCORM));
+    EXPECT_EQ(list[5]->templateId(), static_cast<UINT>(IDD_OBJPROP_HEAD4));
     EXPECT_EQ(logical->startIndex, 0) << "a request for the head source starts on the general page";
 }
 
@@ -140,7 +143,7 @@ TEST(BodyPage, ColourGallery) {
 TEST(HeadSourcePage, WritesTheHeadOnly) {
     HeadFixture page;
     std::string head = "\n<meta http-equiv=\"Content-Type\" content=\"text/html; charset=UTF-8\">\n<title>別</title>\n";
-    ASSERT_TRUE(page.editBody({"tab 3", "set IDC_HEAD_SOURCE " + zel::ScriptedUser::quote(head), "ok"}));
+    ASSERT_TRUE(page.editBody({"tab 5", "set IDC_HEAD_SOURCE " + zel::ScriptedUser::quote(head), "ok"}));
     std::string expected = page.original;
     auto from = expected.find("<head>") + 6, to = expected.find("</head>");
     expected.replace(from, to - from, head);
@@ -149,7 +152,7 @@ TEST(HeadSourcePage, WritesTheHeadOnly) {
 
 TEST(HeadSourcePage, BodyContentIsRefused) {
     HeadFixture page;
-    EXPECT_FALSE(page.editBody({"tab 3", "set IDC_HEAD_SOURCE \"<title>x</title><p>本文</p>\"", "ok"}));
+    EXPECT_FALSE(page.editBody({"tab 5", "set IDC_HEAD_SOURCE \"<title>x</title><p>本文</p>\"", "ok"}));
     ASSERT_EQ(page.messages().size(), 1u);
     EXPECT_EQ(page.messages()[0].rfind("ヘッダーのソースを反映できませんでした。", 0), 0u) << page.messages()[0];
     EXPECT_TRUE(page.unchanged());
@@ -157,7 +160,7 @@ TEST(HeadSourcePage, BodyContentIsRefused) {
 
 TEST(ScormPage, Marker) {
     HeadFixture page;
-    ASSERT_TRUE(page.editBody({"tab 2", "check IDC_HEAD_SCORM", "ok"}));
+    ASSERT_TRUE(page.editBody({"tab 4", "check IDC_HEAD_SCORM", "ok"}));
     EXPECT_NE(page.save().find("<meta name=\"scorm\" content=\"enabled\">"), std::string::npos) << page.save();
 }
 

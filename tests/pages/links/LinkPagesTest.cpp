@@ -13,6 +13,7 @@
 #include "pages/html/links/LinkPage.h"
 #include "platform/services/links/FrameBorder.h"
 #include "resources/ids/links.h"
+#include "resources/ids/mobile.h"
 #include "tests/support/FrameworkFixture.h"
 #include "toolkit/CPropertySheet.h"
 #include "toolkit/MessageBox.h"
@@ -81,10 +82,12 @@ TEST(LinkSheet, OpensOnThePageThatFitsTheLink) {
 
 TEST(LinkSheet, ThePagesOnOffer) {
     const std::string link = pageWith("<p id=m zel:sitemenu><a id=menu href=a.html>m</a></p><a id=x href=a.html>x</a>");
+    // Last, the keyboard tab of the advanced attribute page (A has ACCESSKEY).
     const std::vector<int> all = {LinkPage::kFilePage,  LinkPage::kUrlPage,  LinkPage::kPasswordPage,
-                                  LinkPage::kLabelPage, LinkPage::kMailPage, LinkPage::kNamePage};
+                                  LinkPage::kLabelPage, LinkPage::kMailPage, LinkPage::kNamePage,
+                                  IDD_ADVANCED_ATTR};
     const std::vector<int> noPassword = {LinkPage::kFilePage, LinkPage::kUrlPage, LinkPage::kLabelPage,
-                                         LinkPage::kMailPage, LinkPage::kNamePage};
+                                         LinkPage::kMailPage, LinkPage::kNamePage, IDD_ADVANCED_ATTR};
     HostPage plain(link);
     EXPECT_EQ(offerOf(plain, plain.byId(L"x")).pages, all);
     // Links of a site menu, EZweb and the alternate mode get no password page.
@@ -105,7 +108,7 @@ TEST(LinkSheet, ThePagesOnOffer) {
     HostPage saved(link);
     host::setDocumentLocation(saved.doc.get(), std::filesystem::temp_directory_path() / "links-offer.html");
     std::vector<int> withServices = all;
-    withServices.push_back(LinkPage::kServicePage);
+    withServices.insert(withServices.end() - 1, LinkPage::kServicePage);
     EXPECT_EQ(offerOf(saved, saved.byId(L"x")).pages, withServices);
     EXPECT_EQ(offerOf(saved, saved.byId(L"x"), false).pages, all);
     host::forgetDocumentLocation(saved.doc.get());
@@ -265,7 +268,11 @@ TEST(LinkSheet, ADeclinedServiceKeepsTheSheetOpenWithOkUsable) {
             return;
         }
         auto* sheet = dynamic_cast<CPropertySheet*>(&d);
-        ASSERT_EQ(zel::user::selectTab(*sheet, sheet->GetPageCount() - 1), "");
+        int services = 0;
+        while (services < sheet->GetPageCount() &&
+               static_cast<int>(sheet->GetPage(services)->templateId()) != LinkPage::kServicePage)
+            ++services;
+        ASSERT_EQ(zel::user::selectTab(*sheet, services), "");
         CWnd* list = zel::user::findControl(d, IDC_LINK_SERVICE_LIST);
         ASSERT_EQ(zel::user::choose(*list, 0), "");
         zel::user::pressButton(d, IDOK);
