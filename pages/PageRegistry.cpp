@@ -3,6 +3,8 @@
 
 #include "framework/PageRegistry.h"
 
+#include "atv/AtvHooks.h"
+
 #include "pages/html/UnknownPage.h"
 #include "pages/html/block/BlockPages.h"
 #include "pages/html/forms/ControlPages.h"
@@ -16,6 +18,7 @@
 #include "pages/html/tables/TablePage.h"
 #include "pages/html/text/TextLevelPages.h"
 #include "platform/dom/ElementKind.h"
+#include "urlfiles/UrlHooks.h"
 
 namespace eAttr::Ai {
 namespace {
@@ -151,9 +154,16 @@ PageRegistry makeRegistry() {
     r.textField = {"TextFieldPage", withServant<TextFieldPage>};
     r.newElementPages = kNewElementPages;
     r.frameLinePages = kFrameLinePages;
+    // The named URLs and the attribute view.
+    r.linkPages.userUrlPage = Zelopp::UrlHooks::makeUserUrlPage;
+    r.userUrls = {Zelopp::UrlHooks::registerUserUrl, Zelopp::UrlHooks::editUserUrls};
+    r.entry.runJspExpressionFrameDialog = Zelopp::UrlHooks::runJspExpressionFrameDialog;
+    r.entry.releaseUrlLists = Zelopp::UrlHooks::releaseUrlLists;
+    r.entry.chooseUserUrl = Zelopp::UrlHooks::chooseUserUrl;
+    r.entry.createAttributeView = Zelopp::AtvHooks::createAttributeView;
+    r.entry.createAttributeViewButton = Zelopp::AtvHooks::createAttributeViewButton;
     // Unset: the advanced attribute page, the include pages, the link
-    // sheet's pages of other families, the user-defined URL list and the
-    // entry points of the families that give them.
+    // sheet's dynamic-URL and title pages.
     return r;
 }
 
