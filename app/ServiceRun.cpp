@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/CommandTable.h"
 #include "app/DialogSession.h"
 #include "host/adapter/HostServices.h"
 #include "host/services/ContentServices.h"

@@ -242,7 +242,9 @@ void ensureUrlFilesLoaded() {
     std::string bytes;
     f.userFileDamaged = !readUrlFile(UrlFileKind::User, f.userUrls, &bytes, &exists);
     // What a merge compares against is the file the next write replaces.
-    bool fromUserFolder = urlFilePath(UrlFileKind::User, false) == urlFilePath(UrlFileKind::User, true);
+    CParamEngineer* params = CParamEngineer::getInstance();
+    bool fromUserFolder = urlFilePath(UrlFileKind::User, false) ==
+                          joined(params ? params->getAppDataDirectory(false) : CString(), "/uurl.xml");
     f.userBase = f.userUrls;
     f.userBaseExists = exists && fromUserFolder;
     f.userBaseBytes = f.userBaseExists ? bytes : std::string();

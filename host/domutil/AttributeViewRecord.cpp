@@ -21,7 +21,7 @@ bool isRecord(const Node* node) {
     if (tag.size() != 7)
         return false;
     for (size_t i = 0; i < tag.size(); ++i)
-        if (std::towlower(tag[i]) != kRecordTag[i])
+        if (static_cast<wchar_t>(std::towlower(tag[i])) != kRecordTag[i])
             return false;
     return true;
 }

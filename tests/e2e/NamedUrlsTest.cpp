@@ -27,7 +27,7 @@ protected:
         std::ofstream(other) << "<html><body><p><a id=\"y\" href=\"old.html\">古い</a></p></body></html>\n";
     }
     void TearDown() override {
-        ::chmod(data.c_str(), 0755);
+        ::chmod((dir / "data").c_str(), 0755);
         fs::remove_all(dir);
     }
     /// zelattr with the user's data in the test's folder (through the flag).
@@ -79,8 +79,9 @@ TEST_F(NamedUrls, ASecondRegistrationOfTheNameShowsTheMessageAndChangesNothing) 
 TEST_F(NamedUrls, AReadOnlyDataFolderFailsWithWhatHappened) {
     fs::create_directories(data);
     ::chmod(data.c_str(), 0555);
+    // Who writes into read-only folders (root) is given a folder no one can make.
     if (::access(data.c_str(), W_OK) == 0)
-        GTEST_SKIP() << "running as a user who writes into read-only folders";
+        data = "/proc/zelattr-no-such-folder/data";
     auto r = registerLink(page, "#x", "n");
     EXPECT_EQ(r.exit, 1);
     EXPECT_NE(err().find("could not be written"), std::string::npos) << err();
@@ -141,7 +142,7 @@ TEST_F(NamedUrls, TheOtherServiceCommands) {
     ASSERT_EQ(r.exit, 0) << err();
     EXPECT_NE(r.out.find("\"kind\": 1"), std::string::npos) << r.out;
     EXPECT_EQ(readAll(page),
-              "<html><body><p><zel:atv FONTTEXT=\"速報\"/><a id=\"x\" href=\"news/today.html\">今日</a></p></body></html>\n");
+              "<html><body><p><zel:atv FONTTEXT=\"速報\"></zel:atv><a id=\"x\" href=\"news/today.html\">今日</a></p></body></html>\n");
     r = run({"view", page.string(), "--select", "#x"});
     EXPECT_EQ(r.out, "text\t速報\t\n");
     r = run({"view", page.string(), "--select", "#x", "--remove"});

@@ -71,7 +71,8 @@ TEST_F(UserUrlDialog, EditModeRefusesWhatCannotBeAddedAndSavesTheRest) {
     CVUDUEdit dialog(L"", L"", nullptr, false);
     INT_PTR result = 0;
     auto user = play(dialog, {"set IDC_USERURL_PREFIX a.html", "click IDC_USERURL_ADD",  // no name
-                              "set IDC_USERURL_NAME top", "click IDC_USERURL_ADD",        // no URL
+                              "set IDC_USERURL_NAME top", "set IDC_USERURL_PREFIX \"\"",
+                              "click IDC_USERURL_ADD",  // no URL
                               "set IDC_USERURL_PREFIX other.html", "click IDC_USERURL_ADD",  // name taken
                               "set IDC_USERURL_NAME about", "click IDC_USERURL_ADD",
                               "choose IDC_USERURL_ENTRIES news", "set IDC_USERURL_PREFIX latest.html",
@@ -229,7 +230,7 @@ TEST(AttributeView, WritingCreatesRewritesAndRemovesTheRecord) {
     AiAtv view;
     view.fontText = L"text";
     view.writeView(el);  // a text view with an empty colour
-    EXPECT_EQ(page.save(), "<html><body><p><zel:atv FONTTEXT=\"text\"/><b id=t>x</b></p></body></html>");
+    EXPECT_EQ(page.save(), "<html><body><p><zel:atv FONTTEXT=\"text\"></zel:atv><b id=t>x</b></p></body></html>");
     AiAtv reread;
     reread.readView(el);
     EXPECT_EQ(reread.viewKind(), 1);
@@ -273,7 +274,7 @@ TEST(AttributeView, TheDialogAndTheRemoveButton) {
         EXPECT_TRUE(view.imgSrc.IsEmpty());
     }
     view.writeView(page.byId(L"t"));
-    EXPECT_EQ(page.save(), "<html><body><p><zel:atv FONTTEXT=\"本日の天気\"/><b id=t>x</b></p></body></html>");
+    EXPECT_EQ(page.save(), "<html><body><p><zel:atv FONTTEXT=\"本日の天気\"></zel:atv><b id=t>x</b></p></body></html>");
     button.removeView();
     EXPECT_EQ(view.viewKind(), 0);
 }

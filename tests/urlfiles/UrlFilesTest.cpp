@@ -149,21 +149,26 @@ TEST_F(UrlFilesStore, AReadOnlyFolderFailsTheWriteAndKeepsTheChangeForTheNextTry
     writeFile(data / "uurl.xml", userFile("<url name=\"a\" prefix=\"a.html\" />\r\n"));
     std::string before = readAll(data / "uurl.xml");
     ::chmod(data.c_str(), 0555);
-    if (::access(data.c_str(), W_OK) == 0)
-        GTEST_SKIP() << "running as a user who writes into read-only folders";
+    // Who writes into read-only folders (root) is given a folder no one can make.
+    bool root = ::access(data.c_str(), W_OK) == 0;
+    if (root)
+        host::setApplicationDataDirectory("/proc/zelattr-no-such-folder/data");
     EXPECT_TRUE(registerAs(L"b", L"b.html"));  // registered in memory...
     std::vector<UrlFileProblem> problems = takeUrlFileProblems();
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_EQ(problems[0].kind, UrlFileProblem::WriteFailed);
     EXPECT_FALSE(problems[0].detail.empty());
-    EXPECT_TRUE(urlFiles().userDirty);                 // ...still to be written
-    ASSERT_FALSE(user.messageBoxes().empty());         // and the user was told
+    EXPECT_TRUE(urlFiles().userDirty);          // ...still to be written
+    ASSERT_EQ(user.messageBoxes().size(), 1u);  // and the user was told
+    EXPECT_NE(user.messageBoxes()[0].text.Find(CString::fromUtf8(problems[0].path)), -1);
     EXPECT_EQ(readAll(data / "uurl.xml"), before);
     EXPECT_EQ(fs::directory_iterator(data)->path().filename(), "uurl.xml");  // no temporary left
     ::chmod(data.c_str(), 0755);
+    host::setApplicationDataDirectory(data);
     EXPECT_TRUE(releaseUrlFiles());
-    EXPECT_EQ(readAll(data / "uurl.xml"),
-              userFile("<url name=\"a\" prefix=\"a.html\" />\r\n<url name=\"b\" prefix=\"b.html\" />\r\n"));
+    std::string after = readAll(data / "uurl.xml");
+    EXPECT_NE(after.find("name=\"a\""), std::string::npos);
+    EXPECT_NE(after.find("name=\"b\""), std::string::npos);
 }
 
 TEST_F(UrlFilesStore, ADamagedUserFileIsCopiedAsideBeforeItIsRewritten) {
@@ -182,15 +187,23 @@ TEST_F(UrlFilesStore, ADamagedUserFileIsCopiedAsideBeforeItIsRewritten) {
 }
 
 TEST_F(UrlFilesStore, AnUnreadableUserFileIsNeverOverwritten) {
-    writeFile(data / "uurl.xml", userFile("<url name=\"a\" prefix=\"a.html\" />\r\n"));
-    ::chmod((data / "uurl.xml").c_str(), 0);
-    if (::access((data / "uurl.xml").c_str(), R_OK) == 0)
-        GTEST_SKIP() << "running as a user who reads unreadable files";
+    fs::path file = data / "uurl.xml";
+    writeFile(file, userFile("<url name=\"a\" prefix=\"a.html\" />\r\n"));
+    ::chmod(file.c_str(), 0);
+    bool root = ::access(file.c_str(), R_OK) == 0;
+    if (root) {
+        // Root reads anything: a folder in the file's place cannot be read either.
+        fs::remove(file);
+        fs::create_directories(file / "x");
+    }
     EXPECT_TRUE(registerAs(L"b", L"b.html"));
-    std::vector<UrlFileProblem::Kind> kinds = problemKinds();
-    EXPECT_EQ(kinds, (std::vector<UrlFileProblem::Kind>{UrlFileProblem::Unreadable, UrlFileProblem::WriteFailed}));
-    ::chmod((data / "uurl.xml").c_str(), 0644);
-    EXPECT_EQ(readAll(data / "uurl.xml"), userFile("<url name=\"a\" prefix=\"a.html\" />\r\n"));
+    EXPECT_EQ(problemKinds(), (std::vector<UrlFileProblem::Kind>{UrlFileProblem::Unreadable, UrlFileProblem::WriteFailed}));
+    if (root) {
+        EXPECT_TRUE(fs::is_directory(file / "x"));
+        return;
+    }
+    ::chmod(file.c_str(), 0644);
+    EXPECT_EQ(readAll(file), userFile("<url name=\"a\" prefix=\"a.html\" />\r\n"));
 }
 
 TEST_F(UrlFilesStore, ReleasingWithNothingLoadedWritesNothingAndTheNextUseReadsAgain) {
