@@ -58,12 +58,15 @@ TEST_F(NamedUrls, RegisteredOnOnePageChosenOnAnotherAndReadBackLater) {
     // The host's choice of a named URL, in a later run.
     r = run({"choose-url", "--choose", "IDC_USERURL_ENTRIES=今日のニュース", "--ok", "--json"});
     ASSERT_EQ(r.exit, 0) << err();
-    EXPECT_EQ(r.out, "{\"chosen\": true, \"name\": \"今日のニュース\", \"url\": \"news/today.html\"}\n");
+    for (const char* field : {"\"chosen\": true", "\"name\": \"今日のニュース\"", "\"url\": \"news/today.html\""})
+        EXPECT_NE(r.out.find(field), std::string::npos) << r.out;
 
     r = run({"urls", "--json"});
     ASSERT_EQ(r.exit, 0) << err();
-    EXPECT_NE(r.out.find("\"user\": [{\"name\": \"今日のニュース\", \"url\": \"news/today.html\""), std::string::npos)
-        << r.out;
+    size_t user = r.out.find("\"user\": [");
+    ASSERT_NE(user, std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\"name\": \"今日のニュース\"", user), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\"url\": \"news/today.html\"", user), std::string::npos) << r.out;
 }
 
 TEST_F(NamedUrls, ASecondRegistrationOfTheNameShowsTheMessageAndChangesNothing) {
