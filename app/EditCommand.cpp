@@ -13,8 +13,10 @@
 #include "app/DialogSession.h"
 #include "app/EditActions.h"
 #include "app/PageFile.h"
+#include "app/ServiceRun.h"
 #include "toolkit/MessageBox.h"
 #include "toolkit/ScriptedUser.h"
+#include "urlfiles/UrlFiles.h"
 
 namespace zelattr {
 namespace {
@@ -65,6 +67,10 @@ int run(const std::vector<std::string>& argv) {
     if (int code = openSessionBook("edit", session, dialog, book); code != kExitOk)
         return code;
     bool accepted = dialog.runBook(std::move(book), user);
+    // The host releases the named-URL lists when it is done: what a
+    // register button changed is written (again) now, and a failure shows.
+    Zelopp::releaseUrlFiles();
+    bool urlWriteFailed = reportUrlFileProblems("edit");
 
     if (edit.trace)
         for (const std::string& line : user.transcript())
@@ -97,7 +103,7 @@ int run(const std::vector<std::string>& argv) {
                          user.leftOpen().front().c_str());
             return kExitUsage;
         }
-        return kExitOk;
+        return urlWriteFailed ? kExitFailure : kExitOk;
     }
     const std::string& target = edit.out.empty() ? session.page : edit.out;
     if (!savePageFile(*dialog.document(), target, error)) {
@@ -106,7 +112,7 @@ int run(const std::vector<std::string>& argv) {
     }
     if (edit.changes)
         std::fputs(describeChanges(*dialog.document(), dialog.bytes()).c_str(), stdout);
-    return kExitOk;
+    return urlWriteFailed ? kExitFailure : kExitOk;
 }
 
 const CommandRegistration reg{"edit", kSynopsis, run, Help::Own};

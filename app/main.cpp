@@ -2,6 +2,7 @@
 // the result back. Each subcommand is in its own file (see CommandTable.h).
 
 #include "app/CommandTable.h"
+#include "host/links/AppDataDir.h"
 
 #include <cstdio>
 #include <cstring>
@@ -14,7 +15,11 @@ using namespace zelattr;
 static int usage(FILE* out) {
     std::fprintf(out, "usage: zelattr COMMAND [ARGS...]\n\ncommands:\n");
     for (const Command& c : commands())
-        std::fprintf(out, "  %-12s %s\n", c.name, c.synopsis);
+        std::fprintf(out, "  %-14s %s\n", c.name, c.synopsis);
+    std::fprintf(out, "\nevery command:\n"
+                      "  --user-data DIR  keep the user's data (named URLs, recent addresses) in DIR\n"
+                      "                   instead of $ZELATTR_USER_DATA, $XDG_DATA_HOME/zelattr or\n"
+                      "                   ~/.local/share/zelattr\n");
     return out == stdout ? kExitOk : kExitUsage;
 }
 
@@ -24,7 +29,22 @@ int main(int argc, char** argv) {
     std::string name = argv[1];
     if ((name == "help" && argc == 2) || name == "--help" || name == "-h")
         return usage(stdout);
-    std::vector<std::string> args(argv + 2, argv + argc);
+    std::vector<std::string> args;
+    for (int i = 2; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--user-data" || a.rfind("--user-data=", 0) == 0) {
+            std::string dir = a == "--user-data" ? (i + 1 < argc ? argv[++i] : "") : a.substr(12);
+            if (dir.empty()) {
+                std::fprintf(stderr, "zelattr: --user-data needs a folder\n");
+                return kExitUsage;
+            }
+            std::error_code ec;
+            std::filesystem::path absolute = std::filesystem::absolute(dir, ec);
+            host::setApplicationDataDirectory(ec ? std::filesystem::path(dir) : absolute);
+            continue;
+        }
+        args.push_back(a);
+    }
     // "zelattr help CMD" is "zelattr CMD --help".
     if (name == "help" && !args.empty()) {
         name = args[0];

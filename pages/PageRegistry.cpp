@@ -3,6 +3,7 @@
 
 #include "framework/PageRegistry.h"
 
+#include "atv/AtvHooks.h"
 #include "pages/dynamic/DynElementPages.h"
 #include "pages/html/UnknownPage.h"
 #include "pages/html/block/BlockPages.h"
@@ -22,6 +23,7 @@
 #include "pages/html/tables/TablePage.h"
 #include "pages/html/text/TextLevelPages.h"
 #include "platform/dom/ElementKind.h"
+#include "urlfiles/UrlHooks.h"
 
 namespace eAttr::Ai {
 namespace {
@@ -164,9 +166,15 @@ PageRegistry makeRegistry() {
     r.advancedPage = makeAdvancedAttrPage;
     r.advancedDialog = runAdvancedAttrDialog;
     r.linkPages.titlePage = [](LinkPage& link) { return makeEzwebTitlePage(link, 1); };
-    // Unset: the include pages, the link
-    // sheet's pages of other families, the user-defined URL list and the
-    // entry points of the families that give them.
+    // The named URLs and the attribute view.
+    r.linkPages.userUrlPage = Zelopp::UrlHooks::makeUserUrlPage;
+    r.userUrls = {Zelopp::UrlHooks::registerUserUrl, Zelopp::UrlHooks::editUserUrls};
+    r.entry.runJspExpressionFrameDialog = Zelopp::UrlHooks::runJspExpressionFrameDialog;
+    r.entry.releaseUrlLists = Zelopp::UrlHooks::releaseUrlLists;
+    r.entry.chooseUserUrl = Zelopp::UrlHooks::chooseUserUrl;
+    r.entry.createAttributeView = Zelopp::AtvHooks::createAttributeView;
+    r.entry.createAttributeViewButton = Zelopp::AtvHooks::createAttributeViewButton;
+    // Unset: the include pages and the link sheet's dynamic-URL page.
     return r;
 }
 

@@ -9,7 +9,23 @@ namespace host {
 
 namespace fs = std::filesystem;
 
+namespace {
+fs::path& overrideDirectory() {
+    static fs::path dir;
+    return dir;
+}
+}  // namespace
+
+void setApplicationDataDirectory(const fs::path& dir) { overrideDirectory() = dir; }
+
 fs::path applicationDataDirectory() {
+    if (!overrideDirectory().empty())
+        return overrideDirectory();
+    if (const char* dir = std::getenv("ZELATTR_USER_DATA"); dir && *dir) {
+        std::error_code ec;
+        fs::path absolute = fs::absolute(dir, ec);
+        return ec ? fs::path(dir) : absolute;
+    }
     // XDG: a relative XDG_DATA_HOME is to be ignored.
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data && fs::path(data).is_absolute())
         return fs::path(data) / "zelattr";

@@ -1,6 +1,8 @@
 #pragma once
-// Where the reference host keeps the user's own data (recent lists and the
-// like): $XDG_DATA_HOME/zelattr, or ~/.local/share/zelattr.
+// Where the reference host keeps the user's own data (recent lists, the
+// named-URL file): the folder set by setApplicationDataDirectory (zelattr's
+// --user-data), else $ZELATTR_USER_DATA, else $XDG_DATA_HOME/zelattr, else
+// ~/.local/share/zelattr.
 
 #include <filesystem>
 
@@ -9,6 +11,9 @@ namespace host {
 /// The application-data folder; empty when neither variable gives one.
 /// Not created here.
 std::filesystem::path applicationDataDirectory();
+/// Points the application-data folder at dir for the rest of the process
+/// (empty: back to the variables).
+void setApplicationDataDirectory(const std::filesystem::path& dir);
 
 /// Writes bytes to path through a temporary file in the same folder that
 /// then takes its name, creating the folder when needed: the old file stays

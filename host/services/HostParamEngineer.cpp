@@ -1,5 +1,8 @@
 #include "host/services/HostParamEngineer.h"
 
+#include "host/links/AppDataDir.h"
+#include "host/services/ProductFolders.h"
+
 #include "platform/adapter/COptionEngineer.h"
 #include "platform/services/Cci.h"
 
@@ -17,6 +20,19 @@ int HostParamEngineer::getDDEBrowserTopic(std::vector<CString>& topics, int max)
     if (max > 0 && !option("browser.url").IsEmpty())
         topics.push_back(kBrowserTopic);
     return static_cast<int>(topics.size());
+}
+
+CString HostParamEngineer::getInstallPath() { return CString::fromUtf8(productDataDirectory().string()); }
+
+CString HostParamEngineer::getAppDataDirectory(bool forWriting) {
+    std::filesystem::path dir = applicationDataDirectory();
+    if (dir.empty())
+        return {};
+    if (forWriting) {
+        std::error_code ec;
+        std::filesystem::create_directories(dir, ec);
+    }
+    return CString::fromUtf8(dir.string());
 }
 
 }  // namespace host

@@ -12,6 +12,10 @@ class HostParamEngineer : public CParamEngineer {
 public:
     /// One topic, "browser", while the option "browser.url" is set.
     int getDDEBrowserTopic(std::vector<CString>& topics, int max) override;
+    /// The product's data folder (see productDataDirectory).
+    CString getInstallPath() override;
+    /// host::applicationDataDirectory(), created when forWriting.
+    CString getAppDataDirectory(bool forWriting) override;
 };
 
 /// The topic the host's browser answers to.

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "host/services/ProductFolders.h"
 #include "platform/services/CZekCommon.h"
 
 namespace {
@@ -20,7 +21,11 @@ constexpr Folder kFolders[] = {
     {44, "table"},
 };
 
-fs::path dataDirectory() {
+}  // namespace
+
+namespace host {
+
+fs::path productDataDirectory() {
     if (const char* dir = std::getenv("ZELATTR_DATA_DIR"); dir && *dir)
         return dir;
     std::error_code ec;
@@ -35,10 +40,10 @@ fs::path dataDirectory() {
     return {};
 }
 
-}  // namespace
+}  // namespace host
 
 CString CZekCommon::getProductFolder(int folder, int flags) {
-    fs::path base = dataDirectory();
+    fs::path base = host::productDataDirectory();
     if (base.empty())
         return {};
     for (const Folder& f : kFolders)

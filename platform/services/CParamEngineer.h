@@ -17,6 +17,12 @@ public:
     /// Fills topics with the query topics of the running web browsers, at
     /// most max of them; returns how many.
     virtual int getDDEBrowserTopic(std::vector<CString>& topics, int max) = 0;
+    /// The folder the product is installed in (its read-only data files);
+    /// empty when unknown.
+    virtual CString getInstallPath() { return {}; }
+    /// The folder of the user's own data files; forWriting asks for it to
+    /// exist. Empty when unknown.
+    virtual CString getAppDataDirectory(bool forWriting) { return {}; }
 
 private:
     static CParamEngineer*& instance() {

@@ -84,10 +84,11 @@ TEST(LinkSheet, ThePagesOnOffer) {
     const std::string link = pageWith("<p id=m zel:sitemenu><a id=menu href=a.html>m</a></p><a id=x href=a.html>x</a>");
     // Last, the keyboard tab of the advanced attribute page (A has ACCESSKEY).
     const std::vector<int> all = {LinkPage::kFilePage,  LinkPage::kUrlPage,  LinkPage::kPasswordPage,
-                                  LinkPage::kLabelPage, LinkPage::kMailPage, LinkPage::kNamePage,
-                                  IDD_ADVANCED_ATTR};
-    const std::vector<int> noPassword = {LinkPage::kFilePage, LinkPage::kUrlPage, LinkPage::kLabelPage,
-                                         LinkPage::kMailPage, LinkPage::kNamePage, IDD_ADVANCED_ATTR};
+                                  LinkPage::kUserUrlPage, LinkPage::kLabelPage, LinkPage::kMailPage,
+                                  LinkPage::kNamePage, IDD_ADVANCED_ATTR};
+    const std::vector<int> noPassword = {LinkPage::kFilePage, LinkPage::kUrlPage, LinkPage::kUserUrlPage,
+                                         LinkPage::kLabelPage, LinkPage::kMailPage, LinkPage::kNamePage,
+                                         IDD_ADVANCED_ATTR};
     HostPage plain(link);
     EXPECT_EQ(offerOf(plain, plain.byId(L"x")).pages, all);
     // Links of a site menu, EZweb and the alternate mode get no password page.
