@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <chrono>
 #include <fstream>
 #include <sstream>
@@ -321,7 +322,7 @@ TEST_F(Cli, HelpForEveryCommand) {
     std::vector<std::string> names;
     std::istringstream lines(list.out);
     for (std::string line; std::getline(lines, line);)
-        if (line.rfind("  ", 0) == 0)
+        if (line.size() > 2 && line.rfind("  ", 0) == 0 && std::islower(static_cast<unsigned char>(line[2])))
             names.push_back(line.substr(2, line.find(' ', 2) - 2));
     ASSERT_FALSE(names.empty());
     for (const std::string& name : names) {
