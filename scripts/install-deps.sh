@@ -6,6 +6,8 @@ PACKAGES="cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmar
 PACKAGES="$PACKAGES libpng-dev libjpeg-dev libgif-dev libfontconfig-dev"
 # Fetching a style sheet by its address.
 PACKAGES="$PACKAGES libcurl4-openssl-dev"
+# The style sheet fetch tests serve pages with a small local HTTP server.
+PACKAGES="$PACKAGES python3"
 # The Qt renderer and a CJK font so Japanese texts render.
 PACKAGES="$PACKAGES qt6-base-dev fonts-noto-cjk"
 missing=""
