@@ -4,6 +4,7 @@
 
 #include "platform/adapter/CFrmManagerIF.h"
 #include "platform/adapter/CZelCoreAdapterIF.h"
+#include "resources/ids/frames.h"
 
 namespace zel::frames {
 
@@ -33,6 +34,20 @@ bool isMarginNumber(const CString& text) {
         if (!std::iswdigit(text[i]))
             return false;
     return true;
+}
+
+void enableMarginFields(CWnd& page) {
+    struct Margin {
+        int check, edit, spin;
+    };
+    for (Margin m : {Margin{IDC_FRAME_MARGINWIDTH_ON, IDC_FRAME_MARGINWIDTH, IDC_FRAME_MARGINWIDTH_SPIN},
+                     Margin{IDC_FRAME_MARGINHEIGHT_ON, IDC_FRAME_MARGINHEIGHT, IDC_FRAME_MARGINHEIGHT_SPIN}}) {
+        CWnd* box = page.GetDlgItem(m.check);
+        bool on = box && box->IsWindowEnabled() && page.IsDlgButtonChecked(m.check) == BST_CHECKED;
+        for (int id : {m.edit, m.spin})
+            if (CWnd* control = page.GetDlgItem(id))
+                control->EnableWindow(on ? TRUE : FALSE);
+    }
 }
 
 CFrmNodeIF* nodeOf(CZelCoreAdapterIF* adapter, Element* el) {

@@ -22,6 +22,10 @@ void fillCombo(CWnd* control, std::initializer_list<UINT> labels);
 void setSpinRanges(CWnd& page, std::initializer_list<int> ids);
 /// Empty, "0", or a whole decimal number of 1 or more with nothing after it.
 bool isMarginNumber(const CString& text);
+/// Enables each margin field and its spin by its check box (one that is
+/// greyed counts as cleared). The frame and inline frame pages share the
+/// control numbers.
+void enableMarginFields(CWnd& page);
 /// The frame manager's node of el, when the adapter has a manager.
 CFrmNodeIF* nodeOf(CZelCoreAdapterIF* adapter, Element* el);
 

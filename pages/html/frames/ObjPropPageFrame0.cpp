@@ -106,17 +106,7 @@ void CZelObjPropPageFrame0::showSizeField() {
     showControl(IDC_FRAME_SIZE_SPIN, number);
 }
 
-void CZelObjPropPageFrame0::enableMargins() {
-    auto on = [&](int check) {
-        CWnd* box = GetDlgItem(check);
-        return box && box->IsWindowEnabled() && IsDlgButtonChecked(check) == BST_CHECKED;
-    };
-    bool width = on(IDC_FRAME_MARGINWIDTH_ON), height = on(IDC_FRAME_MARGINHEIGHT_ON);
-    enableControl(IDC_FRAME_MARGINWIDTH, width);
-    enableControl(IDC_FRAME_MARGINWIDTH_SPIN, width);
-    enableControl(IDC_FRAME_MARGINHEIGHT, height);
-    enableControl(IDC_FRAME_MARGINHEIGHT_SPIN, height);
-}
+void CZelObjPropPageFrame0::enableMargins() { zel::frames::enableMarginFields(*this); }
 
 void CZelObjPropPageFrame0::OnChange() {
     if (initialised_)

@@ -1,6 +1,7 @@
 #include "pages/html/frames/ObjPropPageIFrame.h"
 
 #include "framework/SheetServices.h"
+#include "pages/html/frames/FrameFields.h"
 #include "platform/dom/Element.h"
 #include "platform/dom/ElementKind.h"
 #include "platform/domutil/CFrmElement.h"
@@ -172,17 +173,7 @@ void CZelObjPropPageIFrame::showSizeFields() {
     showControl(IDC_IFRAME_HEIGHT_SPIN, height);
 }
 
-void CZelObjPropPageIFrame::enableMargins() {
-    auto on = [&](int check) {
-        CWnd* box = GetDlgItem(check);
-        return box && box->IsWindowEnabled() && IsDlgButtonChecked(check) == BST_CHECKED;
-    };
-    bool width = on(IDC_IFRAME_MARGINWIDTH_ON), height = on(IDC_IFRAME_MARGINHEIGHT_ON);
-    enableControl(IDC_IFRAME_MARGINWIDTH, width);
-    enableControl(IDC_IFRAME_MARGINWIDTH_SPIN, width);
-    enableControl(IDC_IFRAME_MARGINHEIGHT, height);
-    enableControl(IDC_IFRAME_MARGINHEIGHT_SPIN, height);
-}
+void CZelObjPropPageIFrame::enableMargins() { zel::frames::enableMarginFields(*this); }
 
 void CZelObjPropPageIFrame::showAlign(int position) {
     CheckDlgButton(IDC_IFRAME_FLOAT_LEFT, position == kLeft ? BST_CHECKED : BST_UNCHECKED);
