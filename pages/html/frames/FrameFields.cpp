@@ -2,8 +2,10 @@
 
 #include <cwctype>
 
+#include "framework/SheetServices.h"
 #include "platform/adapter/CFrmManagerIF.h"
 #include "platform/adapter/CZelCoreAdapterIF.h"
+#include "platform/services/CZelAdapterFileIF.h"
 #include "resources/ids/frames.h"
 
 namespace zel::frames {
@@ -48,6 +50,17 @@ void enableMarginFields(CWnd& page) {
             if (CWnd* control = page.GetDlgItem(id))
                 control->EnableWindow(on ? TRUE : FALSE);
     }
+}
+
+CString choosePageFile(CWnd& page, CZelCoreAdapterIF* adapter) {
+    CZelAdapterFileIF* files = getAdapterFiles(adapter);
+    CString chosen;
+    if (!files || !files->chooseFile(chosen, kChoosePage, files->getSite(), files->getDocumentLocation(1), CString(),
+                                     CString(), &page))
+        return {};
+    if (!chosen.IsEmpty())
+        zel::sheet::toLongPath(chosen);
+    return chosen;
 }
 
 CFrmNodeIF* nodeOf(CZelCoreAdapterIF* adapter, Element* el) {

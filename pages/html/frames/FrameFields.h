@@ -15,6 +15,8 @@ class Element;
 namespace zel::frames {
 
 constexpr int kSpinMax = 9999;
+/// Tells the host that frames changed, so that it lays them out again.
+constexpr unsigned kFramesChanged = 0x10000001;
 
 /// Appends the texts of string resources to a combo box.
 void fillCombo(CWnd* control, std::initializer_list<UINT> labels);
@@ -26,6 +28,9 @@ bool isMarginNumber(const CString& text);
 /// greyed counts as cleared). The frame and inline frame pages share the
 /// control numbers.
 void enableMarginFields(CWnd& page);
+/// A page file the user picks with the file chooser for the page's second
+/// document location, as a long path; empty when none was chosen.
+CString choosePageFile(CWnd& page, CZelCoreAdapterIF* adapter);
 /// The frame manager's node of el, when the adapter has a manager.
 CFrmNodeIF* nodeOf(CZelCoreAdapterIF* adapter, Element* el);
 

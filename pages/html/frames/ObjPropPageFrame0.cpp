@@ -9,7 +9,6 @@
 #include "platform/adapter/CZelElementEditorsIF.h"
 #include "platform/dom/Element.h"
 #include "platform/domutil/CFrmElement.h"
-#include "platform/services/CZelAdapterFileIF.h"
 #include "platform/services/PathUtil.h"
 #include "resources/ids/forms.h"
 #include "resources/ids/frames.h"
@@ -165,15 +164,11 @@ void CZelObjPropPageFrame0::OnMarginHeight() {
 }
 
 void CZelObjPropPageFrame0::OnBrowse() {
-    CZelAdapterFileIF* files = getAdapterFiles(adapter());
-    if (!initialised_ || !files)
+    if (!initialised_)
         return;
-    CString chosen;
-    if (!files->chooseFile(chosen, kChoosePage, files->getSite(), files->getDocumentLocation(1), CString(), CString(),
-                           this) ||
-        chosen.IsEmpty())
+    CString chosen = choosePageFile(*this, adapter());
+    if (chosen.IsEmpty())
         return;
-    zel::sheet::toLongPath(chosen);
     CZelElementEditorsIF* editors = adapter() ? adapter()->getElementEditors() : nullptr;
     if (editors && !editors->acceptsFrameSource(chosen.str())) {
         CString format, message;

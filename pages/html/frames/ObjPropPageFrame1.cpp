@@ -13,8 +13,6 @@ using namespace zel::frames;
 
 namespace {
 constexpr int kNotSet = 0, kWidth = 1, kNone = 2;
-// Tells the host that frames changed, so that it lays them out again.
-constexpr unsigned kFramesChanged = 0x10000001;
 }  // namespace
 
 CZelObjPropPageFrame1::CZelObjPropPageFrame1(Element* el) : CZelElementPropPage(IDD_OBJPROP_FRAME1, el) {}

@@ -10,10 +10,6 @@
 
 using namespace zel::frames;
 
-namespace {
-constexpr unsigned kFramesChanged = 0x10000001;
-}  // namespace
-
 CZelObjPropPageFrameset::CZelObjPropPageFrameset(Element* el) : CZelElementPropPage(IDD_OBJPROP_FRAMESET, el) {}
 
 void CZelObjPropPageFrameset::DoDataExchange(CDataExchange* pDX) {

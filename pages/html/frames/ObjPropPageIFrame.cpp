@@ -6,7 +6,6 @@
 #include "platform/dom/ElementKind.h"
 #include "platform/domutil/CFrmElement.h"
 #include "platform/domutil/eDom.h"
-#include "platform/services/CZelAdapterFileIF.h"
 #include "resources/ids/bitmaps.h"
 #include "resources/ids/frames.h"
 #include "resources/ids/images.h"
@@ -280,15 +279,11 @@ void CZelObjPropPageIFrame::OnFloatRight() {
 }
 
 void CZelObjPropPageIFrame::OnBrowse() {
-    CZelAdapterFileIF* files = getAdapterFiles(adapter());
-    if (!initialised_ || !files)
+    if (!initialised_)
         return;
-    CString chosen;
-    if (!files->chooseFile(chosen, kChoosePage, files->getSite(), files->getDocumentLocation(1), CString(), CString(),
-                           this) ||
-        chosen.IsEmpty())
+    CString chosen = zel::frames::choosePageFile(*this, adapter());
+    if (chosen.IsEmpty())
         return;
-    zel::sheet::toLongPath(chosen);
     zel::sheet::normalizeFilePath(chosen);
     SetDlgItemText(IDC_IFRAME_SRC, chosen);
     SetModified();
