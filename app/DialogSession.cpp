@@ -3,14 +3,17 @@
 #include <charconv>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "app/CaretLocation.h"
+#include "app/TextSelection.h"
 #include "app/CommandTable.h"
 #include "app/PageFile.h"
 #include "app/CellRange.h"
 #include "app/SimpleSelector.h"
 #include "entry/Bookshop.h"
+#include "host/dom/NodeSource.h"
 #include "host/dom/PageIO.h"
 #include "host/dom/Selector.h"
 #include "host/domutil/DocumentContext.h"
@@ -44,6 +47,34 @@ bool parseAt(const std::string& text, SelectionRequest& request, std::string& er
     return false;
 }
 
+bool parseRange(const std::string& text, SelectionRequest& request, std::string& error) {
+    const std::string usage = "--range takes START-END: byte offsets or LINE:COL-LINE:COL, not '" + text + "'";
+    std::size_t dash = text.find('-');
+    if (dash == std::string::npos) {
+        error = usage;
+        return false;
+    }
+    SelectionRequest start, end;
+    std::string ignored;
+    if (!parseAt(text.substr(0, dash), start, ignored) || !parseAt(text.substr(dash + 1), end, ignored) ||
+        start.kind != end.kind) {
+        error = usage;
+        return false;
+    }
+    if (start.kind == SelectionRequest::Offset) {
+        request.kind = SelectionRequest::OffsetRange;
+        request.offset = start.offset;
+        request.offsetEnd = end.offset;
+    } else {
+        request.kind = SelectionRequest::LineColumnRange;
+        request.line = start.line;
+        request.column = start.column;
+        request.lineEnd = end.line;
+        request.columnEnd = end.column;
+    }
+    return true;
+}
+
 bool isFrameKind(const Node* node) {
     if (!node || node->getNodeType() != Node::ELEMENT_NODE)
         return false;
@@ -52,6 +83,63 @@ bool isFrameKind(const Node* node) {
 }
 
 std::string describeCount(std::size_t n) { return std::to_string(n) + (n == 1 ? " element" : " elements"); }
+
+bool resolveRange(Document& doc, std::size_t start, std::size_t end, ResolvedSelection& out, std::string& error) {
+    dom::Range range;
+    if (!rangeAtByteOffsets(doc, start, end, range, error))
+        return false;
+    out.target = rangeTarget(range);
+    if (!out.target) {
+        error = "nothing to edit in the range " + std::to_string(start) + "-" + std::to_string(end);
+        return false;
+    }
+    out.caret = range;
+    out.startByte = start;
+    out.endByte = end;
+    out.haveBytes = true;
+    return true;
+}
+
+bool resolveText(Document& doc, const std::string& bytes, const std::string& encoding, const SelectionRequest& request,
+                 ResolvedSelection& out, std::string& error) {
+    std::wstring word = CString::fromUtf8(request.text).str();
+    if (word.find_first_not_of(L" \t\r\n") == std::wstring::npos) {
+        error = "--text needs a word to look for";
+        return false;
+    }
+    std::vector<TextMatch> found = findText(doc, word);
+    if (found.size() < request.nth) {
+        const std::string quoted = "'" + request.text + "'";
+        if (found.empty()) {
+            error = "the page's text has no " + quoted;
+            return false;
+        }
+        // Where they are, so the right one can be named.
+        std::string places;
+        for (std::size_t i = 0; i < found.size() && i < 10; ++i) {
+            std::size_t line = 0, column = 0;
+            lineColumnOf(bytes, encoding, found[i].startByte, line, column);
+            places += (i ? ", " : "") + std::to_string(line) + ":" + std::to_string(column);
+        }
+        if (found.size() > 10)
+            places += ", ...";
+        error = "the page's text has " + std::to_string(found.size()) +
+                (found.size() == 1 ? " occurrence" : " occurrences") + " of " + quoted + " (at " + places +
+                "); --nth " + std::to_string(request.nth) + " names none";
+        return false;
+    }
+    const TextMatch& m = found[request.nth - 1];
+    out.target = rangeTarget(m.range);
+    if (!out.target) {
+        error = "nothing to edit around " + request.text;
+        return false;
+    }
+    out.caret = m.range;
+    out.startByte = m.startByte;
+    out.endByte = m.endByte;
+    out.haveBytes = true;
+    return true;
+}
 
 }  // namespace
 
@@ -92,7 +180,18 @@ const char* sessionArgsHelp() {
            "  --at LINE:COL      the caret before column COL of line LINE (from 1)\n"
            "  --select SELECTOR  an element: tag, tag#id, tag:nth(N), spaces for descendants;\n"
            "                     several cells of one table select the cells from the first to the last\n"
+           "  --range START-END  the stretch between two byte offsets of the file (END not included)\n"
+           "  --range L:C-L:C    the same between two carets given as for --at LINE:COL\n"
+           "  --text WORD        the first occurrence of WORD (UTF-8) in the page's text (not in tags,\n"
+           "                     comments, scripts or the head; references such as &amp; read as what\n"
+           "                     they stand for; white space matches any white space; not across tags)\n"
+           "  --nth N            with --text: the N-th occurrence instead (from 1)\n"
            "  --line             the line book of the selection\n"
+           "  --wrap TAG         put a new TAG element around the range (--range, --text or --select)\n"
+           "                     and open its sheet; unless its OK is accepted the page stays as it was.\n"
+           "                     TAG: a, b, i, u, s, strike, tt, sub, sup, blink, font, big, small, em,\n"
+           "                     strong, cite, code, dfn, kbd, samp, var, abbr, acronym, q, ins, del,\n"
+           "                     bdo, span, ruby\n"
            "host settings:\n"
            "  --settings FILE, --mode X, --ezweb, --alternate, --jsp X, --jsp-version X,\n"
            "  --mobile-web, --option KEY=VALUE\n";
@@ -108,6 +207,7 @@ bool takeSessionArgs(std::vector<std::string>& args, SessionArgs& out, std::stri
     std::vector<std::string> settingsArgs;
     std::vector<std::string> rest;
     bool haveAt = false;
+    bool haveNth = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& v) {
@@ -131,9 +231,9 @@ bool takeSessionArgs(std::vector<std::string>& args, SessionArgs& out, std::stri
                     return false;
                 settingsArgs.push_back(v);
             }
-        } else if (a == "--at" || a == "--select") {
+        } else if (a == "--at" || a == "--select" || a == "--range" || a == "--text") {
             if (haveAt) {
-                error = "give one selection (--at or --select)";
+                error = "give one selection (--at, --select, --range or --text)";
                 return false;
             }
             haveAt = true;
@@ -142,7 +242,29 @@ bool takeSessionArgs(std::vector<std::string>& args, SessionArgs& out, std::stri
             if (a == "--select") {
                 out.at.kind = SelectionRequest::Selector;
                 out.at.selector = v;
+            } else if (a == "--text") {
+                out.at.kind = SelectionRequest::Text;
+                out.at.text = v;
+            } else if (a == "--range") {
+                if (!parseRange(v, out.at, error))
+                    return false;
             } else if (!parseAt(v, out.at, error)) {
+                return false;
+            }
+        } else if (a == "--nth") {
+            if (!value(v))
+                return false;
+            if (!parseSize(v, out.at.nth) || out.at.nth == 0) {
+                error = "--nth takes a number from 1, not '" + v + "'";
+                return false;
+            }
+            haveNth = true;
+        } else if (a == "--wrap") {
+            if (!value(v))
+                return false;
+            out.wrapKind = wrapKindOf(v);
+            if (!out.wrapKind) {
+                error = "--wrap takes one of " + wrapTagNames() + "; not '" + v + "'";
                 return false;
             }
         } else if (a == "--line") {
@@ -171,7 +293,15 @@ bool takeSessionArgs(std::vector<std::string>& args, SessionArgs& out, std::stri
         return false;
     }
     if (out.at.kind == SelectionRequest::None) {
-        error = "no selection given (--at OFFSET, --at LINE:COL or --select SELECTOR)";
+        error = "no selection given (--at OFFSET, --at LINE:COL, --select SELECTOR, --range START-END or --text WORD)";
+        return false;
+    }
+    if (haveNth && out.at.kind != SelectionRequest::Text) {
+        error = "--nth goes with --text";
+        return false;
+    }
+    if (out.wrapKind && out.lineBook) {
+        error = "--wrap opens the new element's own sheet: leave out --line";
         return false;
     }
     return true;
@@ -179,6 +309,7 @@ bool takeSessionArgs(std::vector<std::string>& args, SessionArgs& out, std::stri
 
 bool resolveSelection(Document& doc, const std::string& bytes, const std::string& encoding, const SelectionRequest& request,
                       ResolvedSelection& out, std::string& error) {
+    out = ResolvedSelection();
     std::size_t offset = 0;
     switch (request.kind) {
     case SelectionRequest::None: error = "no selection given"; return false;
@@ -206,6 +337,31 @@ bool resolveSelection(Document& doc, const std::string& bytes, const std::string
         break;
     }
     case SelectionRequest::Offset: offset = request.offset; break;
+    case SelectionRequest::OffsetRange:
+    case SelectionRequest::LineColumnRange: {
+        std::size_t start = request.offset, end = request.offsetEnd;
+        if (request.kind == SelectionRequest::LineColumnRange) {
+            if (!byteOffsetOf(bytes, encoding, request.line, request.column, start)) {
+                error = "the page has no line " + std::to_string(request.line) + " column " +
+                        std::to_string(request.column);
+                return false;
+            }
+            if (!byteOffsetOf(bytes, encoding, request.lineEnd, request.columnEnd, end)) {
+                error = "the page has no line " + std::to_string(request.lineEnd) + " column " +
+                        std::to_string(request.columnEnd);
+                return false;
+            }
+        }
+        if (end < start) {
+            error = "the range ends before it starts";
+            return false;
+        }
+        if (end > start)
+            return resolveRange(doc, start, end, out, error);
+        offset = start;  // an empty range is a caret
+        break;
+    }
+    case SelectionRequest::Text: return resolveText(doc, bytes, encoding, request, out, error);
     case SelectionRequest::NodeNumber: {
         out.target = nodeNumber(doc, request.node);
         if (!out.target) {
@@ -274,6 +430,9 @@ std::unique_ptr<eAttr::Ai::BookCore> DialogSession::openBook(std::string& error,
     if (badSelection)
         return nullptr;
     host::setSelection(doc_.get(), selection_.caret);
+    placedAccepted_ = false;
+    if (args_.wrapKind)
+        return openWrapBook(error, badSelection);
     Node* target = selection_.target;
     eAttr::HTMLRange range(dom::Range(target, 0), selection_.caret, 0);
     std::unique_ptr<eAttr::Ai::BookCore> book;
@@ -303,12 +462,77 @@ std::unique_ptr<eAttr::Ai::BookCore> DialogSession::openBook(std::string& error,
     return book;
 }
 
+std::unique_ptr<eAttr::Ai::BookCore> DialogSession::openWrapBook(std::string& error, bool& badSelection) {
+    // A selected element is wrapped whole.
+    Node* target = selection_.target;
+    if (!selection_.haveBytes && target && target->getParentNode() &&
+        (args_.at.kind == SelectionRequest::Selector || args_.at.kind == SelectionRequest::NodeNumber)) {
+        int index = 0;
+        for (Node* n = target->getPreviousSibling(); n; n = n->getPreviousSibling())
+            ++index;
+        selection_.caret = dom::Range(target->getParentNode(), index, target->getParentNode(), index + 1);
+        if (std::optional<std::size_t> start = host::sourceOffset(target)) {
+            selection_.startByte = *start;
+            selection_.endByte = *start + host::sourceBytesOf(target).size();
+            selection_.haveBytes = true;
+        }
+    }
+    if (!placeElement(args_.wrapKind, false, error, badSelection))
+        return nullptr;
+    Element* el = placed_.element();
+    eAttr::HTMLRange range(dom::Range(el, 0), dom::Range(el, 0), 0);
+    std::unique_ptr<eAttr::Ai::BookCore> book = args_.wrapKind == ElementKind::RUBY
+                                                    ? shop_->openNewRubyBook(range, nullptr)
+                                                    : shop_->openBookForSelection(range, adapter_->getFrameManager(), false);
+    if (!book) {
+        placed_.takeOut();
+        error = "no attribute dialog for the new element";
+    }
+    return book;
+}
+
+bool DialogSession::placeElement(int kind, bool atCaret, std::string& error, bool& badSelection) {
+    badSelection = false;
+    const dom::Range& at = selection_.caret;
+    if (at.isCollapsed()) {
+        if (!atCaret) {
+            badSelection = true;
+            error = "--wrap needs a range to wrap: --range START-END, --text WORD or --select SELECTOR";
+            return false;
+        }
+        DomUtBase* util = adapter_->getDomUtBase();
+        Element* el =
+            util ? util->insertElement(at.getStartContainer(), at.getStartOffset(), 0, kind, false, false) : nullptr;
+        if (!el) {
+            error = kind == ElementKind::RUBY ? "a ruby cannot be put at the caret"
+                                              : "the new element cannot be put at the caret";
+            return false;
+        }
+        placed_.inserted(el);
+        return true;
+    }
+    WrapRequest request;
+    request.range = at;
+    request.startByte = selection_.startByte;
+    request.endByte = selection_.endByte;
+    request.haveBytes = selection_.haveBytes;
+    request.kind = kind;
+    PlacedElement::Outcome outcome = placed_.wrap(*doc_, *shop_, adapter_->getDocUtil(), request, error);
+    badSelection = outcome == PlacedElement::BadRange;
+    return outcome == PlacedElement::Done;
+}
+
 bool DialogSession::runNewInlineFrame(zel::ModalDriver& driver, bool& accepted, std::string& error,
                                      bool& badSelection) {
     accepted = false;
     badSelection = !resolveSelection(*doc_, bytes_, encoding_, args_.at, selection_, error);
     if (badSelection)
         return false;
+    if (!selection_.caret.isCollapsed()) {
+        badSelection = true;
+        error = "an inline frame goes at a caret (--at), not around a range";
+        return false;
+    }
     host::setSelection(doc_.get(), selection_.caret);
     DomUtBase* util = adapter_->getDomUtBase();
     Element* frame = util ? util->insertElement(selection_.caret.getStartContainer(), selection_.caret.getStartOffset(),
@@ -331,29 +555,29 @@ bool DialogSession::runNewRuby(zel::ModalDriver& driver, bool& accepted, std::st
     if (badSelection)
         return false;
     host::setSelection(doc_.get(), selection_.caret);
-    DomUtBase* util = adapter_->getDomUtBase();
-    Element* ruby = util ? util->insertElement(selection_.caret.getStartContainer(), selection_.caret.getStartOffset(),
-                                               0, ElementKind::RUBY, false, false)
-                         : nullptr;
-    if (!ruby) {
-        error = "a ruby cannot be put at the caret";
+    placedAccepted_ = false;
+    bool around = !selection_.caret.isCollapsed();
+    if (!placeElement(ElementKind::RUBY, true, error, badSelection))
         return false;
-    }
-    eAttr::HTMLRange range(dom::Range(ruby, 0), selection_.caret, 0);
+    Element* ruby = placed_.element();
+    eAttr::HTMLRange range(dom::Range(ruby, 0), around ? dom::Range(ruby, 0) : selection_.caret, 0);
     std::unique_ptr<eAttr::Ai::BookCore> book = shop_->openNewRubyBook(range, nullptr);
-    if (book) {
-        zel::ModalDriverScope scope(&driver);
-        accepted = book->run(nullptr);
-    }
     if (book)
-        shop_->deleteBook(std::move(book));
-    // Whatever kept the sheet from being accepted undoes the insertion.
-    if (!accepted && ruby->getParentNode())
-        doc_->deleteNodes(ruby);
+        accepted = runBook(std::move(book), driver);
+    else
+        placed_.takeOut();
     return true;
 }
 
-void DialogSession::closeBook(std::unique_ptr<eAttr::Ai::BookCore> book) { shop_->deleteBook(std::move(book)); }
+void DialogSession::closeBook(std::unique_ptr<eAttr::Ai::BookCore> book) {
+    shop_->deleteBook(std::move(book));
+    // Whatever kept the sheet from being accepted undoes the insertion.
+    if (placedAccepted_)
+        placed_.keep();
+    else
+        placed_.takeOut();
+    placedAccepted_ = false;
+}
 
 bool DialogSession::runBook(std::unique_ptr<eAttr::Ai::BookCore> book, zel::ModalDriver& driver) {
     bool accepted = false;
@@ -361,6 +585,7 @@ bool DialogSession::runBook(std::unique_ptr<eAttr::Ai::BookCore> book, zel::Moda
         zel::ModalDriverScope scope(&driver);
         accepted = book->run(nullptr);
     }
+    placedAccepted_ = accepted;
     closeBook(std::move(book));
     return accepted;
 }

@@ -6,6 +6,10 @@
 //   --at OFFSET           the caret at a byte offset of the file
 //   --at LINE:COL         the caret before column COL of line LINE (from 1;
 //                         columns count characters)
+//   --range START-END     the stretch between two byte offsets of the file,
+//                         or between two carets LINE:COL-LINE:COL
+//   --text WORD [--nth N] the first (N-th) occurrence of WORD in the page's text
+//   --wrap TAG            a new TAG element around the range, and its sheet
 //   --select SELECTOR     an element: tag, tag#id, tag:nth(N), separated by
 //                         spaces for descendants ("table td:nth(2) em");
 //                         a selector printed by `zelattr elements` also works;
@@ -20,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "app/TextSelection.h"
 #include "entry/BookshopIF.h"
 #include "entry/CZelOppIF.h"
 #include "host/adapter/HostAdapter.h"
@@ -37,17 +42,20 @@ namespace zelattr {
 
 /// How the user named the selection.
 struct SelectionRequest {
-    enum Kind { None, Offset, LineColumn, Selector, NodeNumber } kind = None;
-    std::size_t offset = 0;
+    enum Kind { None, Offset, LineColumn, Selector, NodeNumber, OffsetRange, LineColumnRange, Text } kind = None;
+    std::size_t offset = 0, offsetEnd = 0;
     std::size_t node = 0;  ///< NodeNumber: the node's place in page order (from 0), for the sweep
-    std::size_t line = 0, column = 0;
+    std::size_t line = 0, column = 0, lineEnd = 0, columnEnd = 0;
     std::string selector;  ///< UTF-8
+    std::string text;      ///< Text: the word, UTF-8
+    std::size_t nth = 1;   ///< Text: which occurrence (from 1)
 };
 
 struct SessionArgs {
     std::string page;
     SelectionRequest at;
     bool lineBook = false;
+    int wrapKind = 0;  ///< --wrap: the ElementKind of the new element around the range
     host::HostSettings settings;
 };
 
@@ -63,7 +71,9 @@ bool takeSessionArgs(std::vector<std::string>& args, SessionArgs& out, std::stri
 /// caret stands.
 struct ResolvedSelection {
     Node* target = nullptr;  ///< an element, comment or processing instruction
-    dom::Range caret;
+    dom::Range caret;        ///< where the caret stands, or the range selected
+    std::size_t startByte = 0, endByte = 0;  ///< a range's bytes in the page as loaded
+    bool haveBytes = false;
 };
 
 /// Resolves request in doc (loaded from bytes in encoding). False with a
@@ -81,11 +91,15 @@ public:
     bool open(const SessionArgs& args, std::string& error);
     /// Resolves the selection and makes the book for it: a comment's or
     /// processing instruction's book, the frame line book for a frame, the
-    /// body line book with --line, else the book for the selection. Null
-    /// with a message when the selection names nothing (badSelection set)
-    /// or there is no book for it.
+    /// body line book with --line, else the book for the selection. With
+    /// --wrap, a new element of that kind is put around the range and the
+    /// book is the new element's; it is taken out again when the book is
+    /// given back without an accepted run. Null with a message when the
+    /// selection names nothing (badSelection set) or there is no book for
+    /// it (or no new element can be put there).
     std::unique_ptr<eAttr::Ai::BookCore> openBook(std::string& error, bool& badSelection);
-    /// Gives a book back to the Bookshop.
+    /// Gives a book back to the Bookshop (and takes a new element out of the
+    /// page again unless the book's run was accepted).
     void closeBook(std::unique_ptr<eAttr::Ai::BookCore> book);
     /// Runs book with driver playing the user, then gives it back. Whether
     /// the user's OK was accepted.
@@ -97,8 +111,9 @@ public:
     /// IFRAME is gone again). False with a message when the selection names
     /// no place (badSelection) or an IFRAME cannot be put there.
     bool runNewInlineFrame(zel::ModalDriver& driver, bool& accepted, std::string& error, bool& badSelection);
-    /// The same for a new RUBY (the new-ruby book): the ruby is taken out
-    /// again when the sheet is not accepted.
+    /// The same for a new RUBY (the new-ruby book), at the caret or around
+    /// the range selected: the ruby is taken out again when the sheet is
+    /// not accepted.
     bool runNewRuby(zel::ModalDriver& driver, bool& accepted, std::string& error, bool& badSelection);
 
     Document* document() const { return doc_.get(); }
@@ -122,6 +137,15 @@ private:
     std::unique_ptr<CZelOppIF> service_;
     std::unique_ptr<eAttr::Ai::BookshopIF> shop_;
     ResolvedSelection selection_;
+    PlacedElement placed_;  ///< a new element the open book edits
+    bool placedAccepted_ = false;
+
+    /// Puts a new element of kind around the range selected (at the caret
+    /// when it is collapsed and atCaret). False with a message (badSelection
+    /// when the range is at fault).
+    bool placeElement(int kind, bool atCaret, std::string& error, bool& badSelection);
+    /// openBook with --wrap: the book of a new element around the range.
+    std::unique_ptr<eAttr::Ai::BookCore> openWrapBook(std::string& error, bool& badSelection);
 };
 
 /// What the commands do first: opens the page of args in session and the
