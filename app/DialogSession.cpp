@@ -3,17 +3,15 @@
 #include <charconv>
 #include <cstdio>
 #include <fstream>
-#include <optional>
 #include <sstream>
 
 #include "app/CaretLocation.h"
-#include "app/TextSelection.h"
 #include "app/CommandTable.h"
 #include "app/PageFile.h"
 #include "app/CellRange.h"
 #include "app/SimpleSelector.h"
+#include "app/TextSelection.h"
 #include "entry/Bookshop.h"
-#include "host/dom/NodeSource.h"
 #include "host/dom/PageIO.h"
 #include "host/dom/Selector.h"
 #include "host/domutil/DocumentContext.h"
@@ -111,7 +109,8 @@ bool resolveText(Document& doc, const std::string& bytes, const std::string& enc
     if (found.size() < request.nth) {
         const std::string quoted = "'" + request.text + "'";
         if (found.empty()) {
-            error = "the page's text has no " + quoted;
+            error = "the page's text has no " + quoted + " (a word is looked for in one text at a time, not across " +
+                    "tags)";
             return false;
         }
         // Where they are, so the right one can be named.
@@ -471,19 +470,17 @@ std::unique_ptr<eAttr::Ai::BookCore> DialogSession::openWrapBook(std::string& er
         for (Node* n = target->getPreviousSibling(); n; n = n->getPreviousSibling())
             ++index;
         selection_.caret = dom::Range(target->getParentNode(), index, target->getParentNode(), index + 1);
-        if (std::optional<std::size_t> start = host::sourceOffset(target)) {
-            selection_.startByte = *start;
-            selection_.endByte = *start + host::sourceBytesOf(target).size();
-            selection_.haveBytes = true;
-        }
+        selection_.haveBytes = true;  // the wrap finds the element's bytes
     }
     if (!placeElement(args_.wrapKind, false, error, badSelection))
         return nullptr;
     Element* el = placed_.element();
     eAttr::HTMLRange range(dom::Range(el, 0), dom::Range(el, 0), 0);
-    std::unique_ptr<eAttr::Ai::BookCore> book = args_.wrapKind == ElementKind::RUBY
-                                                    ? shop_->openNewRubyBook(range, nullptr)
-                                                    : shop_->openBookForSelection(range, adapter_->getFrameManager(), false);
+    std::unique_ptr<eAttr::Ai::BookCore> book;
+    if (args_.wrapKind == ElementKind::RUBY)
+        book = shop_->openNewRubyBook(range, nullptr);
+    else
+        book = shop_->openBookForSelection(range, adapter_->getFrameManager(), false);
     if (!book) {
         placed_.takeOut();
         error = "no attribute dialog for the new element";

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cwctype>
+#include <optional>
 
 #include "app/CaretLocation.h"
 #include "entry/BookshopIF.h"
@@ -399,6 +400,20 @@ PlacedElement::Outcome PlacedElement::wrap(Document& doc, eAttr::Ai::BookshopIF&
         error = misfit;
         return Refused;
     }
+    // Where the lifted ends stand in the page: an end moved out past a tag
+    // takes in that tag's bytes.
+    std::size_t startByte = request.startByte, endByte = request.endByte;
+    bool haveBytes = request.haveBytes;
+    if (!isTextLike(lifted.getStartContainer())) {
+        std::optional<std::size_t> at = host::sourceOffset(first);
+        haveBytes = haveBytes && at;
+        startByte = at.value_or(0);
+    }
+    if (!isTextLike(lifted.getEndContainer())) {
+        std::optional<std::size_t> at = host::sourceOffset(last);
+        haveBytes = haveBytes && at;
+        endByte = at.value_or(0) + host::sourceBytesOf(last).size();
+    }
     std::string before;
     host::writeDocument(*hostDoc, before);
     // The ends go between nodes, texts split byte for byte, so that the
@@ -450,16 +465,14 @@ PlacedElement::Outcome PlacedElement::wrap(Document& doc, eAttr::Ai::BookshopIF&
     }
     element_ = el;
     // Nothing but the two new tags may differ from the page as it was.
-    if (request.haveBytes && before == hostDoc->original() && request.startByte <= request.endByte &&
-        request.endByte <= before.size()) {
+    if (haveBytes && before == hostDoc->original() && startByte <= endByte && endByte <= before.size()) {
         auto* hostEl = dynamic_cast<host::HostElement*>(el);
         std::string open, close, after;
         hostEl->writeStart(open);
         hostEl->writeEnd(close);
         host::writeDocument(*hostDoc, after);
-        std::string expected = before.substr(0, request.startByte) + open +
-                               before.substr(request.startByte, request.endByte - request.startByte) + close +
-                               before.substr(request.endByte);
+        std::string expected = before.substr(0, startByte) + open + before.substr(startByte, endByte - startByte) +
+                               close + before.substr(endByte);
         if (after != expected) {
             takeOut();
             error = tag + " cannot be put around the range without changing the page elsewhere";
