@@ -83,7 +83,6 @@ bool bytesBefore(const host::HostDocument& doc, const host::NodeCore* text, int 
     std::string_view slice = text->slice();
     const std::string& encoding = doc.encoding().name();
     std::size_t at = 0;
-    std::wstring head;
     for (int i = 0; i < chars && at < slice.size(); ++i)
         at += charLengthAt(slice, at, encoding);
     std::wstring data = doc.decode(slice);
@@ -93,19 +92,18 @@ bool bytesBefore(const host::HostDocument& doc, const host::NodeCore* text, int 
     return true;
 }
 
-/// Text nodes whose words are not the page's text.
-bool outsideText(const Node* text) {
+/// Elements whose text is not the page's text.
+bool holdsNoPageText(int kind) {
     using namespace ElementKind;
-    for (const Node* n = text->getParentNode(); n; n = n->getParentNode())
-        switch (kindOf(n)) {
-        case HEAD:
-        case TITLE:
-        case SCRIPT:
-        case STYLE:
-        case TEXTAREA: return true;
-        default: break;
-        }
-    return false;
+    return kind == HEAD || kind == TITLE || kind == SCRIPT || kind == STYLE || kind == TEXTAREA;
+}
+
+/// The node after n and everything under it, in page order within root.
+host::NodeCore* pastSubtree(host::NodeCore* n, const host::NodeCore* root) {
+    for (; n && n != root; n = n->parent())
+        if (n->next())
+            return n->next();
+    return nullptr;
 }
 
 bool isSpace(wchar_t c) { return c == L' ' || c == L'\t' || c == L'\r' || c == L'\n' || c == L'\f' || c == 0xA0; }
@@ -182,28 +180,50 @@ std::vector<TextMatch> findText(Document& doc, std::wstring_view word) {
     auto* hostDoc = dynamic_cast<host::HostDocument*>(&doc);
     if (!hostDoc || word.empty())
         return matches;
+    const std::string& encoding = hostDoc->encoding().name();
     host::NodeCore* root = host::core(&doc);
-    for (host::NodeCore* n = root->first(); n; n = n->nextInTree(root)) {
-        if (n->type != Node::TEXT_NODE || n->syntax != host::kPlainText || n->has(host::kJunk) ||
-            n->has(host::kFromExtra) || n->len == 0)
+    for (host::NodeCore* n = root->first(); n;) {
+        if (n->type == Node::ELEMENT_NODE && holdsNoPageText(static_cast<host::HostElement*>(n)->kind())) {
+            n = pastSubtree(n, root);
             continue;
-        Node* node = n->node();
-        if (outsideText(node))
+        }
+        host::NodeCore* text = n;
+        n = n->nextInTree(root);
+        if (text->type != Node::TEXT_NODE || text->syntax != host::kPlainText || text->has(host::kJunk) ||
+            text->has(host::kFromExtra) || text->len == 0)
             continue;
-        ResolvedText text(static_cast<CharacterData*>(node)->getData());
-        for (std::size_t p = 0; p < text.text.size();) {
+        std::wstring data = static_cast<CharacterData*>(text->node())->getData();
+        ResolvedText resolved(data);
+        // The byte of each character of the source, found by stepping over
+        // the characters; where that does not agree with the decoder (broken
+        // bytes), each offset is worked out on its own.
+        std::string_view slice = text->slice();
+        std::vector<std::size_t> byteOf;
+        byteOf.reserve(data.size() + 1);
+        for (std::size_t at = 0; at < slice.size(); at += charLengthAt(slice, at, encoding))
+            byteOf.push_back(at);
+        byteOf.push_back(slice.size());
+        bool stepped = byteOf.size() == data.size() + 1;
+        auto bytes = [&](int chars, std::size_t& out) {
+            if (stepped) {
+                out = byteOf[chars];
+                return true;
+            }
+            return bytesBefore(*hostDoc, text, chars, out);
+        };
+        for (std::size_t p = 0; p < resolved.text.size();) {
             std::size_t end = 0;
-            if (!text.matchAt(p, word, end)) {
+            if (!resolved.matchAt(p, word, end)) {
                 ++p;
                 continue;
             }
-            TextMatch m;
-            int from = text.from[p], to = text.to[end - 1];
-            m.range = dom::Range(node, from, node, to);
+            int from = resolved.from[p], to = resolved.to[end - 1];
             std::size_t a = 0, b = 0;
-            if (bytesBefore(*hostDoc, n, from, a) && bytesBefore(*hostDoc, n, to, b)) {
-                m.startByte = n->off + a;
-                m.endByte = n->off + b;
+            if (bytes(from, a) && bytes(to, b)) {
+                TextMatch m;
+                m.range = dom::Range(text->node(), from, text->node(), to);
+                m.startByte = text->off + a;
+                m.endByte = text->off + b;
                 matches.push_back(m);
             }
             p = end;
@@ -212,7 +232,7 @@ std::vector<TextMatch> findText(Document& doc, std::wstring_view word) {
     return matches;
 }
 
-bool liftRange(const dom::Range& range, dom::Range& lifted) {
+bool liftRange(const dom::Range& range, dom::Range& lifted, bool* startStuck) {
     struct Point {
         Node* node;
         int offset;
@@ -244,7 +264,10 @@ bool liftRange(const dom::Range& range, dom::Range& lifted) {
         }
         return true;
     };
-    if (!climb(start) || !climb(end))
+    bool startClimbed = climb(start);
+    if (startStuck)
+        *startStuck = !startClimbed;
+    if (!startClimbed || !climb(end))
         return false;
     lifted = dom::Range(start.node, start.offset, end.node, end.offset);
     return true;
@@ -347,8 +370,9 @@ Node* splitText(host::HostDocument& doc, Node* text, int chars) {
 
 }  // namespace
 
-PlacedElement::Outcome PlacedElement::wrap(Document& doc, eAttr::Ai::BookshopIF& shop, const CHisHTMLDocUtil* docUtil,
-                         const WrapRequest& request, std::string& error) {
+PlacedElement::Outcome PlacedElement::wrap(Document& doc, eAttr::Ai::BookshopIF& shop,
+                                           const CHisHTMLDocUtil* docUtil, const WrapRequest& request,
+                                           std::string& error) {
     auto* hostDoc = dynamic_cast<host::HostDocument*>(&doc);
     const std::string tag = tagOf(request.kind);
     if (!hostDoc || !request.kind) {
@@ -360,16 +384,17 @@ PlacedElement::Outcome PlacedElement::wrap(Document& doc, eAttr::Ai::BookshopIF&
         return Refused;
     }
     dom::Range lifted;
-    if (!liftRange(request.range, lifted)) {
-        // Name the element that holds one end and not the other.
-        Node* s = containerOf(request.range.getStartContainer());
-        Node* e = containerOf(request.range.getEndContainer());
-        Node* top = commonAncestor(s, e);
-        Node* inner = s != top ? s : e;
+    bool startStuck = false;
+    if (!liftRange(request.range, lifted, &startStuck)) {
+        // Name the element that holds the end that cannot move out of it.
+        Node* start = containerOf(request.range.getStartContainer());
+        Node* end = containerOf(request.range.getEndContainer());
+        Node* top = commonAncestor(start, end);
+        Node* inner = startStuck ? start : end;
         while (inner && inner->getParentNode() != top)
             inner = inner->getParentNode();
-        error = "the range " + std::string(s != top ? "starts" : "ends") + " inside " +
-                (inner ? describe(inner) : std::string("an element")) + " and " + (s != top ? "ends" : "starts") +
+        error = "the range " + std::string(startStuck ? "starts" : "ends") + " inside " +
+                (inner ? describe(inner) : std::string("an element")) + " and " + (startStuck ? "ends" : "starts") +
                 " outside it: " + tag +
                 " around it would take in more than the range; select text within one element, or whole elements";
         return BadRange;

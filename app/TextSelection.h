@@ -46,8 +46,9 @@ std::vector<TextMatch> findText(Document& doc, std::wstring_view word);
 /// (never across any text) until both stand in the same parent, so that
 /// what lies between them is a run of that parent's children, with maybe
 /// part of a text at either end. False when an end lies inside an element
-/// (or a text) that the other end is outside of.
-bool liftRange(const dom::Range& range, dom::Range& lifted);
+/// (or a text) that the other end is outside of; startStuck then tells
+/// whether it is the start.
+bool liftRange(const dom::Range& range, dom::Range& lifted, bool* startStuck = nullptr);
 
 /// What a range designates for the attribute dialog: the node it covers
 /// exactly, else the element that holds it. Null when it holds nothing.

@@ -216,6 +216,8 @@ TEST_F(Wrap, ANewElementAroundTheRangeChangesOnlyItsTagsAndGoesAgain) {
         {"<p>漢字をかく</p>", {"--range", "1:4-1:6"}, "ruby", "<p><ruby><rb>漢字</rb></ruby>をかく</p>"},
         // Refused: the page stays as it is.
         {"<p>go <b>bo«ld</b> pa»ge</p>", {}, "a", nullptr, "the range starts inside p b and ends outside it", true},
+        // The start may move out of the I; the end cannot move out of the B.
+        {"<p><i>«ab</i> <b>c»d</b></p>", {}, "a", nullptr, "the range ends inside p b and starts outside it", true},
         {"<p>go <b>bold</b> «pa»ge</p>", {"--range", "4-4"}, "a", nullptr, "--wrap needs a range", true},
         {"<p><a href=x>go next</a></p>", {"--text", "next"}, "a", nullptr, "a link cannot hold another"},
         {"<p>«go <a href=x>next</a>»</p>", {}, "a", nullptr, "a link cannot hold another"},

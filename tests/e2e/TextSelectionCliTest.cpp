@@ -37,7 +37,8 @@ protected:
 };
 
 TEST_F(TextSelectionCli, AWordBecomesALinkInOneCommand) {
-    Result r = run({"edit", "--text", "次へ", "--wrap", "a", "--set", "IDC_LINK_ADDRESS=next.html", "--ok", "--changes"});
+    Result r =
+        run({"edit", "--text", "次へ", "--wrap", "a", "--set", "IDC_LINK_ADDRESS=next.html", "--ok", "--changes"});
     ASSERT_EQ(r.exit, 0) << r.err;
     // The first 次へ of the body (not the title's), in Shift_JIS still; not
     // a byte elsewhere changed.
