@@ -90,7 +90,9 @@ const char* sessionArgsHelp() {
            "  PAGE               the page file\n"
            "  --at OFFSET        the caret at a byte offset of the file\n"
            "  --at LINE:COL      the caret before column COL of line LINE (from 1)\n"
-           "  --select SELECTOR  an element: tag, tag#id, tag:nth(N), spaces for descendants;\n"
+           "  --select SELECTOR  an element, by a selector close to CSS: tag, #id, .class, [attr],\n"
+           "                     [attr=value], [attr^=value], :not(...), :nth(N); a space between steps\n"
+           "                     for a descendant, > for a child (\"ul#menu > li a[href^=http]\");\n"
            "                     several cells of one table select the cells from the first to the last\n"
            "  --line             the line book of the selection\n"
            "host settings:\n"
@@ -132,17 +134,18 @@ bool takeSessionArgs(std::vector<std::string>& args, SessionArgs& out, std::stri
                 settingsArgs.push_back(v);
             }
         } else if (a == "--at" || a == "--select") {
-            if (haveAt) {
+            if (haveAt && !out.manyTargets) {
                 error = "give one selection (--at or --select)";
                 return false;
             }
+            SelectionRequest& request = haveAt ? out.more.emplace_back() : out.at;
             haveAt = true;
             if (!value(v))
                 return false;
             if (a == "--select") {
-                out.at.kind = SelectionRequest::Selector;
-                out.at.selector = v;
-            } else if (!parseAt(v, out.at, error)) {
+                request.kind = SelectionRequest::Selector;
+                request.selector = v;
+            } else if (!parseAt(v, request, error)) {
                 return false;
             }
         } else if (a == "--line") {
@@ -183,15 +186,14 @@ bool resolveSelection(Document& doc, const std::string& bytes, const std::string
     switch (request.kind) {
     case SelectionRequest::None: error = "no selection given"; return false;
     case SelectionRequest::Selector: {
-        // A path printed by `zelattr elements` names its element exactly.
-        std::vector<Element*> found = host::selectElements(doc, CString::fromUtf8(request.selector).str());
-        if (found.size() != 1 && !matchSelector(&doc, request.selector, found, error))
+        std::vector<Element*> found;
+        if (!selectElements(doc, request.selector, false, found, error))
             return false;
         if (selectCellRange(found, out.target, out.caret))
             return true;
         if (found.size() != 1) {
             error = "the selector '" + request.selector + "' matches " + describeCount(found.size()) +
-                    (found.empty() ? "" : "; narrow it with #id or :nth(N)");
+                    (found.empty() ? "" : "; narrow it with #id, .class, [attr=value] or :nth(N)");
             return false;
         }
         out.target = found.front();
@@ -273,6 +275,11 @@ std::unique_ptr<eAttr::Ai::BookCore> DialogSession::openBook(std::string& error,
     badSelection = !resolveSelection(*doc_, bytes_, encoding_, args_.at, selection_, error);
     if (badSelection)
         return nullptr;
+    return openBookAt(selection_, error);
+}
+
+std::unique_ptr<eAttr::Ai::BookCore> DialogSession::openBookAt(const ResolvedSelection& selection, std::string& error) {
+    selection_ = selection;
     host::setSelection(doc_.get(), selection_.caret);
     Node* target = selection_.target;
     eAttr::HTMLRange range(dom::Range(target, 0), selection_.caret, 0);

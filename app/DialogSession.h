@@ -6,11 +6,12 @@
 //   --at OFFSET           the caret at a byte offset of the file
 //   --at LINE:COL         the caret before column COL of line LINE (from 1;
 //                         columns count characters)
-//   --select SELECTOR     an element: tag, tag#id, tag:nth(N), separated by
-//                         spaces for descendants ("table td:nth(2) em");
-//                         a selector printed by `zelattr elements` also works;
-//                         one matching several cells of a table selects
-//                         them all (from the first to the last)
+//   --select SELECTOR     an element, named by a selector of the grammar in
+//                         app/SimpleSelector.h ("table > tr td.price",
+//                         "a[href^=http]"); one matching several cells of a
+//                         table selects them all (from the first to the
+//                         last). Several --select (and --at) are taken only
+//                         by a command that sets SessionArgs::manyTargets.
 //   --line                the line book of the selection (frames always get
 //                         the frame line book)
 //   --settings FILE, --mode X, --ezweb, --alternate, --jsp X,
@@ -47,6 +48,10 @@ struct SelectionRequest {
 struct SessionArgs {
     std::string page;
     SelectionRequest at;
+    /// Set by the caller: the command takes several selections; those after
+    /// the first go to more (else a second one is an error).
+    bool manyTargets = false;
+    std::vector<SelectionRequest> more;
     bool lineBook = false;
     host::HostSettings settings;
 };
@@ -85,6 +90,8 @@ public:
     /// with a message when the selection names nothing (badSelection set)
     /// or there is no book for it.
     std::unique_ptr<eAttr::Ai::BookCore> openBook(std::string& error, bool& badSelection);
+    /// The same for a selection resolved already (one of several targets).
+    std::unique_ptr<eAttr::Ai::BookCore> openBookAt(const ResolvedSelection& selection, std::string& error);
     /// Gives a book back to the Bookshop.
     void closeBook(std::unique_ptr<eAttr::Ai::BookCore> book);
     /// Runs book with driver playing the user, then gives it back. Whether
@@ -103,6 +110,7 @@ public:
 
     Document* document() const { return doc_.get(); }
     const std::string& bytes() const { return bytes_; }
+    const std::string& encoding() const { return encoding_; }
     host::HostAdapter* adapter() const { return adapter_; }
     const SessionArgs& args() const { return args_; }
     const ResolvedSelection& selection() const { return selection_; }
