@@ -112,10 +112,11 @@ TEST(SelectorGrammar, TableOfCases) {
     }
 }
 
+// ("p:hover" is a tag with a namespace, as c:out is, and matches nothing.)
 TEST(SelectorGrammar, MalformedSelectorsAreRefusedWithWhere) {
     std::unique_ptr<Document> doc = host::parsePage(kPage);
     const char* bad[] = {
-        "", "   ", "p:nth(0)", "p:nth(x)", "p:nth(2", "p:hover", "a[href", "a[href=]", "a[href~=x]", "a[href='x]",
+        "", "   ", "p:nth(0)", "p:nth(x)", "p:nth(2", ":hover", "p :first", "a[href", "a[href=]", "a[href~=x]", "a[href='x]",
         "p:not(:nth(2))", "p:not(a", "p, a", "p + a", "p ~ a", "#", ".", "p >", "> p", "a\\",
     };
     for (const char* selector : bad) {
