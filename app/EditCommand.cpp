@@ -146,7 +146,7 @@ struct Target {
     std::optional<std::size_t> offset;
     host::SourcePosition position;
     Snapshot before, after;
-    enum State { NotRun, Done, Cancelled, Gone } state = NotRun;
+    enum State { NotRun, Done, Cancelled, Gone, NoDialog } state = NotRun;
     bool removed = false;   ///< its own edit took it out of the page
     bool replaced = false;  ///< its own edit put a new element in its place (after: that one's)
     std::vector<NodeChange> nodes;
@@ -425,7 +425,16 @@ FileResult editPage(const std::string& path, const SessionArgs& base, const RunO
         Node* parent = t.selection.target->getParentNode();
         Node* before = t.selection.target->getPreviousSibling();
         int type = t.selection.target->getNodeType();
-        if (int code = editTarget(session, t, options, result); code != kExitOk) {
+        int code = editTarget(session, t, options, result);
+        if (code == kExitNoBook && result.targets.size() > 1) {
+            // One of many (an IMG that is a rollover's): the others are still edited.
+            t.state = Target::NoDialog;
+            std::fprintf(stderr, "zelattr edit: %s: %s: %s; skipped\n", path.c_str(),
+                         (t.path.empty() ? t.given : t.path).c_str(), result.error.c_str());
+            result.error.clear();
+            continue;
+        }
+        if (code != kExitOk) {
             std::string where = t.path.empty() ? t.given : t.path;
             return fail(code, result.targets.size() > 1 ? where + ": " + result.error : result.error);
         }
@@ -606,7 +615,7 @@ void writeJson(const std::vector<FileResult>& results, const EditArgs& edit, int
         j.endArray();
         j.key("targets").beginArray();
         for (const Target& t : f.targets) {
-            static const char* const kStates[] = {"not-run", "done", "cancelled", "gone"};
+            static const char* const kStates[] = {"not-run", "done", "cancelled", "gone", "no-dialog"};
             j.beginObject();
             j.key("selection").value(t.given);
             j.key("selector");
@@ -746,11 +755,13 @@ int run(const std::vector<std::string>& argv) {
 
     std::vector<FileResult> results;
     int firstFailure = kExitOk;
-    bool anyMatch = false, anyChange = false;
+    bool anyMatch = false, anyChange = false, anyWithoutDialog = false;
     for (std::size_t i = 0; i < pages.size(); ++i) {
         FileResult r = editPage(pages[i], session, options);
         anyMatch = anyMatch || r.status != FileResult::NoMatch;
         anyChange = anyChange || r.status == FileResult::Changed;
+        for (const Target& t : r.targets)
+            anyWithoutDialog = anyWithoutDialog || t.state == Target::NoDialog;
         if (r.status == FileResult::Failed && firstFailure == kExitOk)
             firstFailure = r.code;
         if (!edit.json) {
@@ -799,6 +810,8 @@ int run(const std::vector<std::string>& argv) {
         exit = kExitUsage;
     } else if (urlWriteFailed) {
         exit = kExitFailure;
+    } else if (anyWithoutDialog) {
+        exit = kExitNoBook;
     } else if (edit.exitUnchanged && !anyChange) {
         exit = kExitUnchanged;
     }

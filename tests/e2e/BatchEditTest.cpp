@@ -201,4 +201,17 @@ TEST_F(BatchEdit, JsonReportAndTheExitForNothingChanged) {
     EXPECT_EQ(plain.exit, 0) << plain.err;
 }
 
+// A target that opens no dialog (a rollover's image) is skipped; the page's
+// other targets are still edited, and the run says so in its exit.
+TEST_F(BatchEdit, ATargetWithoutADialogIsSkipped) {
+    fs::path page = dir / "r.html";
+    write(page, "<html><body>\n<img id=\"swap\" name=\"swap\" src=\"off.gif\"><a href=\"#\" "
+                "onmouseover=\"swap.src='on.gif'\">over</a>\n<img id=\"plain\" src=\"p.gif\">\n</body></html>\n");
+    auto r = run({"edit", page.string(), "--select", "img", "--all", "--set", "IDC_IMG_ALT=x", "--ok", "--json"});
+    EXPECT_EQ(r.exit, 4) << r.err;
+    EXPECT_NE(readAll(page).find("<img id=\"plain\" src=\"p.gif\" alt=\"x\">"), std::string::npos) << readAll(page);
+    EXPECT_NE(r.out.find("\"result\": \"no-dialog\""), std::string::npos) << r.out;
+    EXPECT_NE(r.err.find("skipped"), std::string::npos) << r.err;
+}
+
 }  // namespace
