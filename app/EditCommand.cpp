@@ -426,7 +426,7 @@ FileResult editPage(const std::string& path, const SessionArgs& base, const RunO
         Node* before = t.selection.target->getPreviousSibling();
         int type = t.selection.target->getNodeType();
         int code = editTarget(session, t, options, result);
-        if (code == kExitNoBook && result.targets.size() > 1) {
+        if (code == kExitNoBook && (options.batch || edit.all || result.targets.size() > 1)) {
             // One of many (an IMG that is a rollover's): the others are still edited.
             t.state = Target::NoDialog;
             std::fprintf(stderr, "zelattr edit: %s: %s: %s; skipped\n", path.c_str(),
