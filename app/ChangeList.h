@@ -14,4 +14,11 @@ namespace zelattr {
 /// when the page saves as it was read.
 std::string describeChanges(const Document& doc, const std::string& before);
 
+/// A unified diff from before to after (pages of doc): "--- oldName" and
+/// "+++ newName", then @@ hunks with `context` unchanged lines around the
+/// changed ones, decoded from the page's encoding into UTF-8; empty when
+/// the two are the same.
+std::string unifiedDiff(const Document& doc, const std::string& before, const std::string& after,
+                        const std::string& oldName, const std::string& newName, std::size_t context = 3);
+
 }  // namespace zelattr

@@ -14,6 +14,7 @@ enum ExitCode : int {
     kExitUsage = 2,        ///< bad arguments
     kExitRefused = 3,      ///< a dialog refused the user's input; nothing written
     kExitNoBook = 4,       ///< nothing to open for the selection
+    kExitUnchanged = 5,    ///< edit --exit-unchanged: the run changed no page
 };
 
 using CommandFn = int (*)(const std::vector<std::string>& args);

@@ -177,7 +177,9 @@ const char* sessionArgsHelp() {
            "  PAGE               the page file\n"
            "  --at OFFSET        the caret at a byte offset of the file\n"
            "  --at LINE:COL      the caret before column COL of line LINE (from 1)\n"
-           "  --select SELECTOR  an element: tag, tag#id, tag:nth(N), spaces for descendants;\n"
+           "  --select SELECTOR  an element, by a selector close to CSS: tag, #id, .class, [attr],\n"
+           "                     [attr=value], [attr^=value], :not(...), :nth(N); a space between steps\n"
+           "                     for a descendant, > for a child (\"ul#menu > li a[href^=http]\");\n"
            "                     several cells of one table select the cells from the first to the last\n"
            "  --range START-END  the stretch between two byte offsets of the file (END not included)\n"
            "  --range L:C-L:C    the same between two carets given as for --at LINE:COL\n"
@@ -231,29 +233,32 @@ bool takeSessionArgs(std::vector<std::string>& args, SessionArgs& out, std::stri
                 settingsArgs.push_back(v);
             }
         } else if (a == "--at" || a == "--select" || a == "--range" || a == "--text") {
-            if (haveAt) {
+            if (haveAt && !out.manyTargets) {
                 error = "give one selection (--at, --select, --range or --text)";
                 return false;
             }
+            SelectionRequest& request = haveAt ? out.more.emplace_back() : out.at;
             haveAt = true;
             if (!value(v))
                 return false;
             if (a == "--select") {
-                out.at.kind = SelectionRequest::Selector;
-                out.at.selector = v;
+                request.kind = SelectionRequest::Selector;
+                request.selector = v;
             } else if (a == "--text") {
-                out.at.kind = SelectionRequest::Text;
-                out.at.text = v;
+                request.kind = SelectionRequest::Text;
+                request.text = v;
             } else if (a == "--range") {
-                if (!parseRange(v, out.at, error))
+                if (!parseRange(v, request, error))
                     return false;
-            } else if (!parseAt(v, out.at, error)) {
+            } else if (!parseAt(v, request, error)) {
                 return false;
             }
         } else if (a == "--nth") {
             if (!value(v))
                 return false;
-            if (!parseSize(v, out.at.nth) || out.at.nth == 0) {
+            // --nth counts occurrences of the --text just before it.
+            SelectionRequest& last = out.more.empty() ? out.at : out.more.back();
+            if (!parseSize(v, last.nth) || last.nth == 0) {
                 error = "--nth takes a number from 1, not '" + v + "'";
                 return false;
             }
@@ -313,15 +318,14 @@ bool resolveSelection(Document& doc, const std::string& bytes, const std::string
     switch (request.kind) {
     case SelectionRequest::None: error = "no selection given"; return false;
     case SelectionRequest::Selector: {
-        // A path printed by `zelattr elements` names its element exactly.
-        std::vector<Element*> found = host::selectElements(doc, CString::fromUtf8(request.selector).str());
-        if (found.size() != 1 && !matchSelector(&doc, request.selector, found, error))
+        std::vector<Element*> found;
+        if (!selectElements(doc, request.selector, false, found, error))
             return false;
         if (selectCellRange(found, out.target, out.caret))
             return true;
         if (found.size() != 1) {
             error = "the selector '" + request.selector + "' matches " + describeCount(found.size()) +
-                    (found.empty() ? "" : "; narrow it with #id or :nth(N)");
+                    (found.empty() ? "" : "; narrow it with #id, .class, [attr=value] or :nth(N)");
             return false;
         }
         out.target = found.front();
@@ -428,10 +432,21 @@ std::unique_ptr<eAttr::Ai::BookCore> DialogSession::openBook(std::string& error,
     badSelection = !resolveSelection(*doc_, bytes_, encoding_, args_.at, selection_, error);
     if (badSelection)
         return nullptr;
+    return openBookAt(selection_, error, &badSelection);
+}
+
+std::unique_ptr<eAttr::Ai::BookCore> DialogSession::openBookAt(const ResolvedSelection& selection, std::string& error,
+                                                               bool* badSelection) {
+    selection_ = selection;
     host::setSelection(doc_.get(), selection_.caret);
     placedAccepted_ = false;
-    if (args_.wrapKind)
-        return openWrapBook(error, badSelection);
+    if (args_.wrapKind) {
+        bool badPlace = false;
+        auto book = openWrapBook(error, badPlace);
+        if (badSelection)
+            *badSelection = badPlace;
+        return book;
+    }
     Node* target = selection_.target;
     eAttr::HTMLRange range(dom::Range(target, 0), selection_.caret, 0);
     std::unique_ptr<eAttr::Ai::BookCore> book;

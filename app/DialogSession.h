@@ -10,11 +10,12 @@
 //                         or between two carets LINE:COL-LINE:COL
 //   --text WORD [--nth N] the first (N-th) occurrence of WORD in the page's text
 //   --wrap TAG            a new TAG element around the range, and its sheet
-//   --select SELECTOR     an element: tag, tag#id, tag:nth(N), separated by
-//                         spaces for descendants ("table td:nth(2) em");
-//                         a selector printed by `zelattr elements` also works;
-//                         one matching several cells of a table selects
-//                         them all (from the first to the last)
+//   --select SELECTOR     an element, named by a selector of the grammar in
+//                         app/SimpleSelector.h ("table > tr td.price",
+//                         "a[href^=http]"); one matching several cells of a
+//                         table selects them all (from the first to the
+//                         last). Several --select (and --at) are taken only
+//                         by a command that sets SessionArgs::manyTargets.
 //   --line                the line book of the selection (frames always get
 //                         the frame line book)
 //   --settings FILE, --mode X, --ezweb, --alternate, --jsp X,
@@ -54,6 +55,10 @@ struct SelectionRequest {
 struct SessionArgs {
     std::string page;
     SelectionRequest at;
+    /// Set by the caller: the command takes several selections; those after
+    /// the first go to more (else a second one is an error).
+    bool manyTargets = false;
+    std::vector<SelectionRequest> more;
     bool lineBook = false;
     int wrapKind = 0;  ///< --wrap: the ElementKind of the new element around the range
     host::HostSettings settings;
@@ -98,6 +103,10 @@ public:
     /// selection names nothing (badSelection set) or there is no book for
     /// it (or no new element can be put there).
     std::unique_ptr<eAttr::Ai::BookCore> openBook(std::string& error, bool& badSelection);
+    /// The same for a selection resolved already (one of several targets);
+    /// badSelection, when given, tells a range no new element fits around.
+    std::unique_ptr<eAttr::Ai::BookCore> openBookAt(const ResolvedSelection& selection, std::string& error,
+                                                    bool* badSelection = nullptr);
     /// Gives a book back to the Bookshop (and takes a new element out of the
     /// page again unless the book's run was accepted).
     void closeBook(std::unique_ptr<eAttr::Ai::BookCore> book);
@@ -118,6 +127,7 @@ public:
 
     Document* document() const { return doc_.get(); }
     const std::string& bytes() const { return bytes_; }
+    const std::string& encoding() const { return encoding_; }
     host::HostAdapter* adapter() const { return adapter_; }
     const SessionArgs& args() const { return args_; }
     const ResolvedSelection& selection() const { return selection_; }

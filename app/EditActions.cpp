@@ -109,6 +109,33 @@ bool takeEditArgs(const std::vector<std::string>& args, unsigned accepted, EditA
             out.changes = true;
         } else if (a == "--trace" && (accepted & kTraceFlag)) {
             out.trace = true;
+        } else if ((accepted & kBatchFlags) && (a == "--all" || a == "--dry-run" || a == "--json" ||
+                                                a == "--exit-unchanged" || a == "--recursive" || a == "-r")) {
+            bool& flag = a == "--all"         ? out.all
+                         : a == "--dry-run"   ? out.dryRun
+                         : a == "--json"      ? out.json
+                         : a == "--exit-unchanged" ? out.exitUnchanged
+                                                   : out.recursive;
+            flag = true;
+        } else if (a == "--glob" && (accepted & kBatchFlags)) {
+            if (!value())
+                return false;
+            // "*.html;*.htm" or "*.html,*.htm": several patterns in one value.
+            std::size_t at = 0;
+            while (at <= v.size()) {
+                std::size_t end = v.find_first_of(";,", at);
+                if (end == std::string::npos)
+                    end = v.size();
+                if (end > at)
+                    out.globs.push_back(v.substr(at, end - at));
+                at = end + 1;
+            }
+            if (out.globs.empty()) {
+                error = "--glob needs a pattern (*.html)";
+                return false;
+            }
+        } else if ((accepted & kBatchFlags) && !a.empty() && a[0] != '-') {
+            out.pages.push_back(a);
         } else {
             error = "unknown argument '" + a + "'";
             return false;

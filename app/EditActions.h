@@ -8,7 +8,9 @@
 //   --file PATH  --script FILE (one scripted action per line)
 //   --ok  --cancel
 //
-// and the others: -o/--output FILE, --changes, --trace. A command names
+// and the others: -o/--output FILE, --changes, --trace, edit's batch flags
+// (--all, --dry-run, --json, --exit-unchanged, --recursive, --glob
+// PATTERNS and further pages). A command names
 // the flags it takes; any other is an unknown argument.
 //
 // The TEXT of --set and --choose has the escapes of the scripted user's
@@ -32,6 +34,7 @@ enum EditFlags : unsigned {
     kOutputFlag = 1u << 2,   ///< -o/--output FILE
     kChangesFlag = 1u << 3,  ///< --changes
     kTraceFlag = 1u << 4,    ///< --trace
+    kBatchFlags = 1u << 5,   ///< --all, --dry-run, --json, --exit-unchanged, --recursive, --glob, more pages
 };
 
 struct EditArgs {
@@ -40,6 +43,15 @@ struct EditArgs {
     bool changes = false;
     bool trace = false;
     bool finished = false;  ///< --ok or --cancel given, or a script (which says itself how it ends)
+
+    // kBatchFlags
+    bool all = false;            ///< every match of a selector is a target
+    bool dryRun = false;         ///< print a diff, write nothing
+    bool json = false;           ///< a JSON report on stdout
+    bool exitUnchanged = false;  ///< a distinct exit code when nothing changed
+    bool recursive = false;      ///< folders: their sub-folders too
+    std::vector<std::string> globs;  ///< the names of the pages taken from folders
+    std::vector<std::string> pages;  ///< pages (or folders) after the first
 };
 
 /// Reads args (what the session left) into out, taking only the flags in

@@ -7,13 +7,16 @@
 // JSON, "-" in text), and a note says how to reach it (--at its offset).
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/CommandTable.h"
 #include "app/PageFile.h"
+#include "app/SimpleSelector.h"
 #include "host/dom/NodeSource.h"
 #include "host/dom/Selector.h"
+#include "platform/dom/Attr.h"
 #include "platform/dom/Element.h"
 #include "toolkit/CString.h"
 
@@ -80,6 +83,51 @@ bool blankText(const Node* n) {
 
 constexpr std::size_t kLongestSelector = 4096;
 
+/// The attributes that say most about an element besides its id and class:
+/// the first of these that it has is its address.
+const wchar_t* const kUrlAttributes[] = {L"href", L"src", L"action", L"data", L"cite", L"background", L"code"};
+
+struct Identity {
+    std::optional<std::string> id, cls, alt;
+    const wchar_t* urlName = nullptr;
+    std::string url;
+};
+
+Identity identityOf(const Element* el) {
+    Identity out;
+    auto value = [&](const wchar_t* name) -> std::optional<std::string> {
+        Attr* a = el->getAttributeNode(name);
+        if (!a)
+            return std::nullopt;
+        return zel::toUtf8(a->hasValue() ? a->getValue() : std::wstring());
+    };
+    out.id = value(L"id");
+    out.cls = value(L"class");
+    out.alt = value(L"alt");
+    for (const wchar_t* name : kUrlAttributes)
+        if (auto v = value(name)) {
+            out.urlName = name;
+            out.url = *v;
+            break;
+        }
+    return out;
+}
+
+/// name=value for the text listing, the value quoted when it would not
+/// read as one word.
+std::string shownAttribute(const std::string& name, const std::string& value) {
+    bool plain = !value.empty() && value.find_first_of(" \t\r\n\"'") == std::string::npos;
+    if (plain)
+        return name + "=" + value;
+    std::string out = name + "=\"";
+    for (char c : value) {
+        if (c == '"' || c == '\\')
+            out += '\\';
+        out += c == '\n' ? ' ' : c;
+    }
+    return out + "\"";
+}
+
 int run(const std::vector<std::string>& args) {
     std::string page;
     bool asJson = false, all = false;
@@ -118,7 +166,7 @@ int run(const std::vector<std::string>& args) {
     if (asJson)
         out = "[\n";
     else
-        out = "kind  name                  line:col      offset  selector\n";
+        out = "kind  name                  line:col      offset  selector  id class address alt\n";
     host::forEachNodeWithSelector(*file.doc, [&](const Node* n, const std::wstring& selector) {
         if (!all && blankText(n))
             return;
@@ -129,8 +177,12 @@ int run(const std::vector<std::string>& args) {
         host::SourcePosition pos;
         if (offset)
             pos = positions.at(*offset);
-        std::string sel = zel::toUtf8(selector);
+        std::string sel = printableSelector(*file.doc, selector);
         bool tooDeep = element && selector.empty();
+        Identity who;
+        if (element)
+            who = identityOf(static_cast<const Element*>(n));
+        auto jsonOrNull = [&](const std::optional<std::string>& v) { return v ? json(*v) : std::string("null"); };
         withoutSelector += tooDeep;
         char line[512];
         if (asJson) {
@@ -147,7 +199,14 @@ int run(const std::vector<std::string>& args) {
             }
             if (element && static_cast<const Element*>(n)->getStartSource().empty())
                 item += ", \"implied\": true";
-            item += ", \"selector\": " + (tooDeep ? std::string("null") : json(sel)) + "}";
+            item += ", \"selector\": " + (tooDeep ? std::string("null") : json(sel));
+            if (element) {
+                item += ", \"id\": " + jsonOrNull(who.id) + ", \"class\": " + jsonOrNull(who.cls) + ", \"url\": ";
+                item += who.urlName ? "{\"attribute\": " + json(zel::toUtf8(who.urlName)) + ", \"value\": " + json(who.url) + "}"
+                                    : std::string("null");
+                item += ", \"alt\": " + jsonOrNull(who.alt);
+            }
+            item += "}";
             out += item;
             firstItem = false;
         } else {
@@ -160,6 +219,16 @@ int run(const std::vector<std::string>& args) {
                           off.c_str());
             out += line;
             out += tooDeep ? "-" : sel;
+            std::string facts;
+            if (who.id)
+                facts += "  " + shownAttribute("id", *who.id);
+            if (who.cls)
+                facts += "  " + shownAttribute("class", *who.cls);
+            if (who.urlName)
+                facts += "  " + shownAttribute(zel::toUtf8(who.urlName), who.url);
+            if (who.alt)
+                facts += "  " + shownAttribute("alt", *who.alt);
+            out += facts;
             out += "\n";
         }
         if (out.size() > (1u << 20)) {
@@ -182,7 +251,9 @@ int run(const std::vector<std::string>& args) {
     return kExitOk;
 }
 
-CommandRegistration reg{"elements", "PAGE [--json] [--all]  list every node: kind, tag, line:col, offset, selector",
+CommandRegistration reg{"elements",
+                        "PAGE [--json] [--all]  list every node: kind, tag, line:col, offset, selector, then an "
+                        "element's id, class, address (href, src...) and alt",
                         run};
 
 }  // namespace

@@ -69,10 +69,12 @@ TEST_F(ZelattrPage, RoundtripWritesTheSameBytes) {
 TEST_F(ZelattrPage, ElementsListsKindsPositionsAndSelectors) {
     CommandRun r = zelattr("elements " + (pages_ / "jsp-shop-sjis.jsp").string());
     ASSERT_EQ(r.status, 0) << r.out;
-    EXPECT_NE(r.out.find(" 117  jsp:directive.page    1:1               0  head jsp:directive.page:nth(1)"),
+    // Selectors in the --select grammar: ">" for a child, a backslash before
+    // the dot of a tag name (else a class).
+    EXPECT_NE(r.out.find(" 117  jsp:directive.page    1:1               0  head > jsp:directive\\.page:nth(1)"),
               std::string::npos)
         << r.out;
-    EXPECT_NE(r.out.find("table c:foreach tr td:nth(2) fmt:formatnumber"), std::string::npos);
+    EXPECT_NE(r.out.find("body > table > c:foreach > tr > td:nth(2) > fmt:formatnumber"), std::string::npos);
     CommandRun json = zelattr("elements --json " + (pages_ / "ssi-lab-eucjp.shtml").string());
     ASSERT_EQ(json.status, 0);
     EXPECT_EQ(json.out.rfind("[\n", 0), 0u);
