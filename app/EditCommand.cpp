@@ -233,7 +233,8 @@ Found findTargets(DialogSession& session, const SessionArgs& args, bool all, boo
     requests.insert(requests.end(), args.more.begin(), args.more.end());
     std::unordered_set<Node*> taken;
     auto add = [&](const ResolvedSelection& r, const SelectionRequest& request) {
-        if (taken.insert(r.target).second) {
+        // Stretches of text in one element are targets of their own.
+        if (r.haveBytes || taken.insert(r.target).second) {
             Target t;
             t.selection = r;
             t.given = givenText(request);
@@ -285,7 +286,10 @@ Found findTargets(DialogSession& session, const SessionArgs& args, bool all, boo
             ++number;
         });
         std::stable_sort(out.begin(), out.end(), [&](const Target& a, const Target& b) {
-            return place[a.selection.target] < place[b.selection.target];
+            std::size_t pa = place[a.selection.target], pb = place[b.selection.target];
+            if (pa != pb)
+                return pa < pb;
+            return a.selection.haveBytes && b.selection.haveBytes && a.selection.startByte < b.selection.startByte;
         });
     }
     host::PositionTracker positions(doc);
