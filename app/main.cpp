@@ -2,6 +2,7 @@
 // the result back. Each subcommand is in its own file (see CommandTable.h).
 
 #include "app/CommandTable.h"
+#include "app/PageFile.h"
 #include "host/links/AppDataDir.h"
 
 #include <cstdio>
@@ -58,6 +59,8 @@ int main(int argc, char** argv) {
             std::printf("usage: zelattr %s %s\n", c.name, c.synopsis);
             return kExitOk;
         }
+        // One command per process: its last page is left for the exit.
+        keepLastPageToExit();
         // The host turns file-system errors into results; should one still
         // get here, it is a message and a failure, never an abort.
         try {

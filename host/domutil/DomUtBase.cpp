@@ -383,9 +383,16 @@ int DomUtBase::getElementByAttributrName(std::vector<Element*>& list, const std:
         }
     }
     std::vector<Element*> found;
+    // The name is encoded once for the whole page, and each start tag is
+    // read where it lies.
+    auto* hostDoc = dynamic_cast<host::HostDocument*>(doc_);
+    std::string bytes = hostDoc ? hostDoc->encode(name, host::Encoding::Unmappable::Question) : std::string();
     host::du::forEachDescendant(root ? root : doc_, [&](Node* n) {
         Element* e = asElement(n);
-        if (e && e->getAttributeNode(name))
+        if (!e)
+            return true;
+        auto* he = hostDoc ? dynamic_cast<host::HostElement*>(e) : nullptr;
+        if (he ? he->hasAttrBytes(bytes) : e->getAttributeNode(name) != nullptr)
             found.push_back(e);
         return true;
     });
