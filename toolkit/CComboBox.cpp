@@ -71,7 +71,7 @@ int CComboBox::GetLBTextLen(int index) const {
 int CComboBox::SetItemData(int index, DWORD_PTR data) {
     if (!items_.valid(index))
         return CB_ERR;
-    items_.at(index).data = data;
+    items_.edit(index).data = data;
     return CB_OKAY;
 }
 

@@ -27,8 +27,9 @@ public:
     int count() const { return static_cast<int>(s_->items.size()); }
     bool valid(int index) const { return index >= 0 && index < count(); }
     const Item& at(int index) const { return s_->items[index]; }
-    /// For item data and selection; a text is never changed in place.
-    Item& at(int index) { return own().items[index]; }
+    /// For item data and selection; a text is never changed in place. The
+    /// items stop being shared with copies here, so reads go through at().
+    Item& edit(int index) { return own().items[index]; }
     const std::vector<Item>& items() const { return s_->items; }
 
     /// Appends, or inserts in case-blind order when sorted; returns the index.

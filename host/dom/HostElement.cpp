@@ -620,7 +620,7 @@ std::string HostElement::quoteValue(const std::string& raw, char preferred, bool
 }
 
 HostAttr* HostElement::writeAttr(HostAttr* a, const std::string& name, const std::string* value) {
-    doc()->noteAttributeEdit();
+    doc()->noteAttributeEdit(this);
     // Rewrites one piece (or adds one at the end), keeping the white space
     // before it and the name as written.
     std::string piece;
@@ -750,7 +750,7 @@ void HostElement::removeAttribute(const std::wstring& name) {
 }
 
 void HostElement::erasePiece(HostAttr* a) {
-    doc()->noteAttributeEdit();
+    doc()->noteAttributeEdit(this);
     auto& ps = state().pieces;
     for (auto it = ps.begin(); it != ps.end(); ++it)
         if (it->get() == a) {

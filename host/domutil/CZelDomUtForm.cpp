@@ -7,6 +7,7 @@
 #include "host/domutil/DomHelpers.h"
 #include "platform/dom/DocumentVersion.h"
 #include "platform/dom/ElementKind.h"
+#include "platform/domutil/DomUtBase.h"
 #include "platform/domutil/eDom.h"
 
 using host::du::asElement;
@@ -51,12 +52,12 @@ bool isRadio(const Element* el) {
 int CZelDomUtForm::getEncType(std::vector<std::wstring>& list, bool unique, Node* root) const {
     auto before = list.size();
     ValueAdder adder(list, unique);
-    host::du::forEachDescendant(root ? root : doc_, [&](Node* n) {
-        Element* e = asElement(n);
-        if (e && e->getElementID() == ElementKind::FORM && e->getAttributeNode(L"ENCTYPE"))
+    // The page's forms come from the kept scan of the page.
+    std::vector<Element*> forms;
+    DomUtBase(doc_).getElementByTagId(forms, ElementKind::FORM, false, root);
+    for (Element* e : forms)
+        if (e->getAttributeNode(L"ENCTYPE"))
             adder.add(e->getAttribute(L"ENCTYPE"));
-        return true;
-    });
     return static_cast<int>(list.size() - before);
 }
 

@@ -66,7 +66,7 @@ TEST(ItemList, CopiesShareTheirItemsUntilOneChanges) {
 
     // Each change, on either side, leaves the other list as it was.
     copy.add(L"c.html", false);
-    copy.at(0).data = 7;
+    copy.edit(0).data = 7;
     EXPECT_FALSE(copy.sharesWith(gathered));
     EXPECT_EQ(gathered.count(), 2);
     EXPECT_EQ(gathered.at(0).data, 0u);
