@@ -118,14 +118,13 @@ int CZelDomUtForm::getLinkHref(std::vector<std::wstring>& list, bool unique, Nod
     std::uint64_t version = root ? 0 : documentVersion(doc_);
     static KeptHrefs kept;
     if (version == 0 || kept.version != version) {
+        // From the kept scan of the page's HREF attributes, read in place.
         std::vector<std::wstring> all;
-        host::du::forEachDescendant(root ? root : doc_, [&](Node* n) {
-            Element* e = asElement(n);
-            if (e && (e->getElementID() == ElementKind::A || e->getElementID() == ElementKind::AREA) &&
-                e->getAttributeNode(L"HREF"))
+        std::vector<Element*> withHref;
+        DomUtBase(doc_).getElementByAttributrName(withHref, L"HREF", root);
+        for (Element* e : withHref)
+            if (e->getElementID() == ElementKind::A || e->getElementID() == ElementKind::AREA)
                 all.push_back(e->getAttribute(L"HREF"));
-            return true;
-        });
         if (version == 0) {
             for (const std::wstring& href : all)
                 adder.add(href);
