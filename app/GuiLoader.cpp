@@ -22,8 +22,14 @@ std::string modulePath() {
 
 }  // namespace
 
+namespace {
+const zel::gui::ModuleApi* gApi = nullptr;
+}  // namespace
+
+bool guiModuleLoaded() { return gApi != nullptr; }
+
 const zel::gui::ModuleApi* loadGuiModule(std::string& error) {
-    static const zel::gui::ModuleApi* api = nullptr;
+    const zel::gui::ModuleApi*& api = gApi;
     if (api)
         return api;
     std::string path = modulePath();

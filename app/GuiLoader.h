@@ -15,4 +15,7 @@ namespace zelattr {
 /// loaded.
 const zel::gui::ModuleApi* loadGuiModule(std::string& error);
 
+/// Whether the module was loaded in this process.
+bool guiModuleLoaded();
+
 }  // namespace zelattr
