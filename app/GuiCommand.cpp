@@ -11,8 +11,8 @@
 #include "app/PageFile.h"
 
 #ifdef ZEL_HAVE_GUI
-#include "gui/Application.h"
-#include "gui/QtDriver.h"
+#include "app/GuiLoader.h"
+#include "gui/GuiModule.h"
 #include "toolkit/MessageBox.h"
 #endif
 
@@ -20,15 +20,21 @@ namespace zelattr {
 namespace {
 
 #ifdef ZEL_HAVE_GUI
-/// The Qt driver, noting whether any dialog (not just a message box) ran.
-class GuiDriver : public zel::gui::QtDriver {
+/// The module's screen driver, noting whether any dialog (not just a
+/// message box) ran.
+class GuiDriver : public zel::ModalDriver {
 public:
+    explicit GuiDriver(std::unique_ptr<zel::ModalDriver> screen) : screen_(std::move(screen)) {}
     void runModal(CDialog& dialog) override {
         if (!dynamic_cast<CMessageBox*>(&dialog))
             sawDialog = true;
-        QtDriver::runModal(dialog);
+        screen_->runModal(dialog);
     }
+    void showHelp(CWnd& window, UINT helpId) override { screen_->showHelp(window, helpId); }
     bool sawDialog = false;
+
+private:
+    std::unique_ptr<zel::ModalDriver> screen_;
 };
 #endif
 
@@ -60,7 +66,8 @@ int run(const std::vector<std::string>& argv) {
     std::fprintf(stderr, "zelattr gui: this zelattr was built without the GUI; try zelattr edit\n");
     return kExitFailure;
 #else
-    if (!zel::gui::startApplication(false, error)) {
+    const zel::gui::ModuleApi* module = loadGuiModule(error);
+    if (!module || !module->startApplication(false, error)) {
         std::fprintf(stderr, "zelattr gui: %s\n", error.c_str());
         return kExitFailure;
     }
@@ -68,7 +75,7 @@ int run(const std::vector<std::string>& argv) {
     std::unique_ptr<eAttr::Ai::BookCore> book;
     if (int code = openSessionBook("gui", session, dialog, book); code != kExitOk)
         return code;
-    GuiDriver driver;
+    GuiDriver driver(module->makeScreenDriver());
     bool accepted = dialog.runBook(std::move(book), driver);
     if (!driver.sawDialog) {
         std::fprintf(stderr, "zelattr gui: the selection opens no dialog\n");

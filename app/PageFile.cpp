@@ -179,6 +179,31 @@ bool writeStandardOutput(std::string_view bytes, std::string& error) {
 
 }  // namespace
 
+namespace {
+
+bool gKeepLastPage = false;
+
+// The page kept to exit; reachable through this pointer, so leak checkers
+// see it as still in use rather than lost.
+PageFile* gKeptPage = nullptr;
+
+}  // namespace
+
+void keepLastPageToExit() { gKeepLastPage = true; }
+
+PageFile::~PageFile() {
+    if (!gKeepLastPage || !doc)
+        return;
+    if (!gKeptPage)
+        gKeptPage = new PageFile;
+    PageFile& kept = *gKeptPage;
+    // What was kept before goes now: one page at a time is held.
+    std::unique_ptr<Document> older = std::move(kept.doc);
+    std::unique_ptr<std::string> olderBytes = std::move(kept.ownBytes);
+    kept.doc = std::move(doc);
+    kept.ownBytes = std::move(ownBytes);
+}
+
 bool loadPageFile(const std::string& path, PageFile& page, std::string& error, host::PageSyntax syntax) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
@@ -203,9 +228,17 @@ bool loadPageFile(const std::string& path, PageFile& page, std::string& error, h
     }
     ::close(fd);
     page.path = path;
-    page.bytes = std::move(bytes);
     page.report = {};
-    page.doc = host::parsePage(page.bytes, syntax, &page.report);
+    bool empty = bytes.empty();
+    page.doc = host::parseOwnedPage(std::move(bytes), syntax, &page.report);
+    if (bytes.empty() && !empty) {
+        page.ownBytes.reset();
+        page.bytes = host::sourceBytes(*page.doc);
+    } else {
+        // The document holds them converted, or could not take them.
+        page.ownBytes = std::make_unique<std::string>(std::move(bytes));
+        page.bytes = *page.ownBytes;
+    }
     if (!page.report.refused.empty()) {
         error = "cannot edit " + path + ": " + page.report.refused;
         return false;

@@ -13,11 +13,28 @@
 namespace zelattr {
 
 struct PageFile {
+    PageFile() = default;
+    PageFile(PageFile&&) = default;
+    PageFile& operator=(PageFile&&) = default;
+    /// In the command-line tool, the last page loaded outlives the command:
+    /// freeing a large document just before the process exits only costs
+    /// time (see keepLastPageToExit).
+    ~PageFile();
+
     std::string path;
-    std::string bytes;  ///< the file as read
+    /// The file as read: the document's own source bytes (the file is not
+    /// held twice), or `ownBytes` when the document holds them converted.
+    std::string_view bytes;
     std::unique_ptr<Document> doc;
     host::PageLoadReport report;
+    std::unique_ptr<std::string> ownBytes;
 };
+
+/// Called once by the command-line tool before it runs its command: from
+/// then on the last page loaded is left for the process's exit to reclaim
+/// instead of being freed piece by piece. A page loaded after it frees the
+/// one kept before, so at most one more page is held.
+void keepLastPageToExit();
 
 /// Reads and parses the page at path. False with a message naming the file
 /// and the reason when it cannot be read.

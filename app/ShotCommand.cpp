@@ -13,8 +13,8 @@
 #include "app/EditActions.h"
 
 #ifdef ZEL_HAVE_GUI
-#include "gui/Application.h"
-#include "gui/ShotDriver.h"
+#include "app/GuiLoader.h"
+#include "gui/GuiModule.h"
 #include "toolkit/MessageBox.h"
 #include "toolkit/ScriptedUser.h"
 #endif
@@ -55,7 +55,8 @@ int run(const std::vector<std::string>& argv) {
         std::fprintf(stderr, "zelattr shot: %s\n", error.c_str());
         return kExitUsage;
     }
-    if (!zel::gui::startApplication(true, error)) {
+    const zel::gui::ModuleApi* gui = loadGuiModule(error);
+    if (!gui || !gui->startApplication(true, error)) {
         std::fprintf(stderr, "zelattr shot: %s\n", error.c_str());
         return kExitFailure;
     }
@@ -63,7 +64,8 @@ int run(const std::vector<std::string>& argv) {
     std::unique_ptr<eAttr::Ai::BookCore> book;
     if (int code = openSessionBook("shot", session, dialog, book); code != kExitOk)
         return code;
-    zel::gui::ShotDriver picture(user);
+    std::unique_ptr<zel::gui::Camera> camera = gui->makeCamera(user);
+    zel::gui::Camera& picture = *camera;
     dialog.runBook(std::move(book), picture);
 
     if (shot.trace)

@@ -10,8 +10,8 @@
 #include "resources/Resources.h"
 
 #ifdef ZEL_HAVE_GUI
-#include "gui/Application.h"
-#include "gui/ShotDriver.h"
+#include "app/GuiLoader.h"
+#include "gui/GuiModule.h"
 #include "toolkit/CPropertySheet.h"
 #include "toolkit/ScriptedUser.h"
 #endif
@@ -53,13 +53,15 @@ int run(const std::vector<std::string>& args) {
     return zelattr::kExitFailure;
 #else
     std::string error;
-    if (!zel::gui::startApplication(true, error)) {
+    const zel::gui::ModuleApi* gui = zelattr::loadGuiModule(error);
+    if (!gui || !gui->startApplication(true, error)) {
         std::fprintf(stderr, "zelattr: %s\n", error.c_str());
         return zelattr::kExitFailure;
     }
     // Nobody acts: the picture is taken as the dialog opens.
     zel::ScriptedUser user;
-    zel::gui::ShotDriver shot(user);
+    std::unique_ptr<zel::gui::Camera> camera = gui->makeCamera(user);
+    zel::gui::Camera& shot = *camera;
     {
         zel::ModalDriverScope scope(&shot);
         if (t->style & WS_CHILD) {

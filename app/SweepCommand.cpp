@@ -130,13 +130,13 @@ void noteRunning(const std::string& what) {
 }
 
 /// Where the first difference of a and b is, with a little of each around it.
-std::string firstDifference(const std::string& was, const std::string& now) {
+std::string firstDifference(std::string_view was, std::string_view now) {
     std::size_t at = 0;
     while (at < was.size() && at < now.size() && was[at] == now[at])
         ++at;
     std::size_t from = at > 20 ? at - 20 : 0;
-    auto around = [&](const std::string& s) {
-        std::string part = s.substr(from, std::min<std::size_t>(60, s.size() > from ? s.size() - from : 0));
+    auto around = [&](std::string_view s) {
+        std::string part(s.substr(from, std::min<std::size_t>(60, s.size() > from ? s.size() - from : 0)));
         for (char& c : part)
             if (c == '\n' || c == '\r' || c == '\t')
                 c = ' ';

@@ -98,7 +98,7 @@ int run(const std::vector<std::string>& argv) {
         return kExitFailure;
     }
     ResolvedSelection selection;
-    if (!resolveSelection(*page.doc, page.bytes, page.report.encoding, session.at, selection, error)) {
+    if (!resolveSelection(*page.doc, std::string(page.bytes), page.report.encoding, session.at, selection, error)) {
         std::fprintf(stderr, "zelattr view: %s\n", error.c_str());
         return kExitUsage;
     }

@@ -2,9 +2,12 @@
 // the result back. Each subcommand is in its own file (see CommandTable.h).
 
 #include "app/CommandTable.h"
+#include "app/GuiLoader.h"
+#include "app/PageFile.h"
 #include "host/links/AppDataDir.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -58,10 +61,21 @@ int main(int argc, char** argv) {
             std::printf("usage: zelattr %s %s\n", c.name, c.synopsis);
             return kExitOk;
         }
+        // One command per process: its last page is left for the exit.
+        keepLastPageToExit();
         // The host turns file-system errors into results; should one still
         // get here, it is a message and a failure, never an abort.
         try {
-            return c.run(args);
+            int code = c.run(args);
+            // A command that loaded the renderer leaves Qt and its threads
+            // to the end of the process: tearing them down in the exit
+            // handlers only costs time, and the thread tracing of leak
+            // checkers trips over them.
+            if (guiModuleLoaded()) {
+                std::fflush(nullptr);
+                std::_Exit(code);
+            }
+            return code;
         } catch (const std::filesystem::filesystem_error& e) {
             std::fprintf(stderr, "zelattr %s: %s\n", c.name, e.what());
             return kExitFailure;

@@ -7,14 +7,23 @@
 //                       its tag source page and press OK.
 //   OkWithChangeAtTop/MB  the same on a NOBR that is a child of BODY, among
 //                       all the blocks of the page.
-//   OpenLinkDialog/MB   the element book of the last link of a page of
-//                       Japanese text whose every link is distinct: every
-//                       tab shown, then cancel. The first opening gathers
-//                       the page's addresses; later ones reuse them.
-// Pages of 1 and 10 MB show whether either cost grows with the page.
+//   Open{Link,Image,Table,Form}Dialog/MB
+//                       the element book of the last link, image, table or
+//                       form of a page of Japanese text whose every link,
+//                       image and form is distinct: every tab shown, then
+//                       cancel. The first opening on a page gathers what the
+//                       page offers (addresses, names...); later ones reuse it.
+//   FirstOpen{Link,Image,Table,Form}Dialog/MB
+//                       the same on a page just loaded (the load itself is
+//                       not counted): what the first dialog on a page pays.
+//
+// Sizes of 1 and 10 MB show whether a cost grows with the page; 100 MB is
+// added when ZEL_BENCH_100MB=1 is set (it takes a while to build and load).
+// Undo records are dropped between iterations, as an editor that saves does.
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
@@ -24,6 +33,7 @@
 #include "framework/eLineBook.h"
 #include "host/adapter/HostAdapter.h"
 #include "host/adapter/HostServices.h"
+#include "host/dom/HostDocument.h"
 #include "host/dom/PageIO.h"
 #include "host/domutil/DocumentContext.h"
 #include "platform/dom/Element.h"
@@ -71,14 +81,46 @@ Element* byId(Node* root, const wchar_t* id) {
 }
 
 /// A page of about megabytes MB of Japanese paragraphs, each with a link
-/// to a different address; the last link has the id "last".
+/// to a different address; every so often an image, a table and a form,
+/// each distinct too. The last of each has the id "last-a", "last-img",
+/// "last-table" or "last-form".
 std::string makeLinkPage(int megabytes) {
     std::string page = "<html><head><title>リンク集</title></head><body>\n";
     size_t target = static_cast<size_t>(megabytes) * 1024 * 1024;
-    for (int i = 0; page.size() < target; ++i)
-        page += "<p>日本語の文章がここに続きます。<a href=\"page" + std::to_string(i) + ".html\">リンク " +
-                std::to_string(i) + "</a></p>\n";
-    return page + "<p><a id=\"last\" href=\"last.html\">最後</a></p></body></html>\n";
+    for (int i = 0; page.size() < target; ++i) {
+        std::string n = std::to_string(i);
+        page += "<p>日本語の文章がここに続きます。<a href=\"page" + n + ".html\">リンク " + n + "</a></p>\n";
+        if (i % 50 == 0)
+            page += "<p><img src=\"pic" + n + ".gif\" width=\"10\" height=\"10\" alt=\"絵 " + n +
+                    "\" name=\"img" + n + "\"></p>\n";
+        if (i % 100 == 0)
+            page += "<table border=\"1\" bgcolor=\"#" + std::to_string(100000 + i % 900000) +
+                    "\"><tr><td id=\"c" + n + "\">表 " + n + "</td></tr></table>\n";
+        if (i % 200 == 0)
+            page += "<form name=\"f" + n + "\" action=\"post" + n + ".cgi\" method=\"post\"><input type=\"text\" name=\"q" +
+                    n + "\"></form>\n";
+    }
+    return page +
+           "<p><a id=\"last-a\" href=\"last.html\">最後</a></p>\n"
+           "<p><img id=\"last-img\" src=\"last.gif\" width=\"10\" height=\"10\" alt=\"最後\"></p>\n"
+           "<table id=\"last-table\" border=\"1\"><tr><td>最後</td></tr></table>\n"
+           "<form id=\"last-form\" name=\"last\" action=\"last.cgi\"><input type=\"text\" name=\"q\"></form>\n"
+           "</body></html>\n";
+}
+
+/// The page's source, made once per size.
+const std::string& linkPageSource(int megabytes) {
+    static std::map<int, std::string> made;
+    std::string& page = made[megabytes];
+    if (page.empty())
+        page = makeLinkPage(megabytes);
+    return page;
+}
+
+/// Drops the undo record the document keeps.
+void dropUndo(Document* doc) {
+    if (auto* d = dynamic_cast<host::HostDocument*>(doc))
+        d->clearChanges();
 }
 
 /// A large page loaded once per size, with the host around it.
@@ -144,33 +186,81 @@ struct TypeAndOk : zel::ModalDriver {
 
 struct LinkPage {
     explicit LinkPage(int megabytes)
-        : doc(host::parsePage(makeLinkPage(megabytes))),
+        : doc(host::parsePage(linkPageSource(megabytes))),
           services(host::HostSettings()),
           adapter(doc.get(), services.settings()),
-          shop(&adapter, false),
-          last(byId(doc.get(), L"last")) {}
+          shop(&adapter, false) {}
 
     std::unique_ptr<Document> doc;
     host::HostServices services;
     host::HostAdapter adapter;
     eAttr::Ai::Bookshop shop;
-    Element* last;
 };
 
-void OpenLinkDialog(benchmark::State& state) {
+LinkPage& linkPageOf(int megabytes) {
     static std::map<int, std::unique_ptr<LinkPage>> pages;
-    auto& page = pages[static_cast<int>(state.range(0))];
+    auto& page = pages[megabytes];
     if (!page)
-        page = std::make_unique<LinkPage>(static_cast<int>(state.range(0)));
+        page = std::make_unique<LinkPage>(megabytes);
+    return *page;
+}
+
+/// Opens the element book of the element with the id, shows every tab and cancels.
+void openEvery(benchmark::State& state, LinkPage& page, Element* element, ShowEveryPage& driver) {
+    auto book = page.shop.openElementBook(rangeOf(element), nullptr, true);
+    if (!book) {
+        state.SkipWithError("no dialog for the element");
+        return;
+    }
+    book->run(nullptr);
+    page.shop.deleteBook(std::move(book));
+    dropUndo(page.doc.get());
+}
+
+void openDialog(benchmark::State& state, const wchar_t* id) {
+    LinkPage& page = linkPageOf(static_cast<int>(state.range(0)));
+    Element* element = byId(page.doc.get(), id);
+    if (!element) {
+        state.SkipWithError("no such element");
+        return;
+    }
+    ShowEveryPage driver;
+    zel::ModalDriverScope scope(&driver);
+    for (auto _ : state)
+        openEvery(state, page, element, driver);
+    state.counters["pages"] = benchmark::Counter(driver.pages, benchmark::Counter::kAvgIterations);
+}
+
+/// The first dialog on a page just loaded; the load is not counted.
+void firstOpenDialog(benchmark::State& state, const wchar_t* id) {
+    int megabytes = static_cast<int>(state.range(0));
     ShowEveryPage driver;
     zel::ModalDriverScope scope(&driver);
     for (auto _ : state) {
-        auto book = page->shop.openElementBook(rangeOf(page->last), nullptr, true);
-        book->run(nullptr);
-        page->shop.deleteBook(std::move(book));
+        state.PauseTiming();
+        auto page = std::make_unique<LinkPage>(megabytes);
+        Element* element = byId(page->doc.get(), id);
+        state.ResumeTiming();
+        if (!element) {
+            state.SkipWithError("no such element");
+            break;
+        }
+        openEvery(state, *page, element, driver);
+        state.PauseTiming();
+        page.reset();
+        state.ResumeTiming();
     }
     state.counters["pages"] = benchmark::Counter(driver.pages, benchmark::Counter::kAvgIterations);
 }
+
+void OpenLinkDialog(benchmark::State& state) { openDialog(state, L"last-a"); }
+void OpenImageDialog(benchmark::State& state) { openDialog(state, L"last-img"); }
+void OpenTableDialog(benchmark::State& state) { openDialog(state, L"last-table"); }
+void OpenFormDialog(benchmark::State& state) { openDialog(state, L"last-form"); }
+void FirstOpenLinkDialog(benchmark::State& state) { firstOpenDialog(state, L"last-a"); }
+void FirstOpenImageDialog(benchmark::State& state) { firstOpenDialog(state, L"last-img"); }
+void FirstOpenTableDialog(benchmark::State& state) { firstOpenDialog(state, L"last-table"); }
+void FirstOpenFormDialog(benchmark::State& state) { firstOpenDialog(state, L"last-form"); }
 
 void OpenLineDialog(benchmark::State& state) {
     LoadedPage& page = pageOf(static_cast<int>(state.range(0)));
@@ -182,6 +272,7 @@ void OpenLineDialog(benchmark::State& state) {
         auto book = page.shop.openBodyLineBook(rangeOf(page.target), nullptr);
         book->run(nullptr);
         page.shop.deleteBook(std::move(book));
+        dropUndo(page.doc.get());
     }
     state.counters["pages"] = benchmark::Counter(driver.pages, benchmark::Counter::kAvgIterations);
 }
@@ -200,6 +291,7 @@ void okLoop(benchmark::State& state, LoadedPage& page, Element*& element, Node* 
         if (!book->run(nullptr))
             state.SkipWithError("the OK was not accepted");
         page.shop.deleteBook(std::move(book));
+        dropUndo(page.doc.get());
         // The OK put a new element in the old one's place.
         Node* now = before ? before->getNextSibling() : parent->getFirstChild();
         if (!now || now->getNodeType() != Node::ELEMENT_NODE || static_cast<Element*>(now)->getAttribute(L"ID") != id) {
@@ -220,10 +312,32 @@ void OkWithChangeAtTop(benchmark::State& state) {
     okLoop(state, page, page.top, page.topParent, L"top");
 }
 
+/// 1 and 10 MB, and 100 MB when asked for.
+void sizes(benchmark::internal::Benchmark* b) {
+    b->Arg(1)->Arg(10);
+    if (const char* big = std::getenv("ZEL_BENCH_100MB"); big && *big == '1')
+        b->Arg(100);
+}
+
+/// Repeated openings on a loaded page.
+void repeated(benchmark::internal::Benchmark* b) {
+    b->Apply(sizes)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+}
+
+/// One opening per freshly loaded page: few iterations, each a load.
+void once(benchmark::internal::Benchmark* b) { b->Apply(sizes)->Unit(benchmark::kMillisecond)->Iterations(3); }
+
 }  // namespace
 
-BENCHMARK(OpenLineDialog)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(OpenLinkDialog)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(OkWithChange)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(OkWithChangeAtTop)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(OpenLineDialog)->Apply(repeated);
+BENCHMARK(OpenLinkDialog)->Apply(repeated);
+BENCHMARK(OpenImageDialog)->Apply(repeated);
+BENCHMARK(OpenTableDialog)->Apply(repeated);
+BENCHMARK(OpenFormDialog)->Apply(repeated);
+BENCHMARK(FirstOpenLinkDialog)->Apply(once);
+BENCHMARK(FirstOpenImageDialog)->Apply(once);
+BENCHMARK(FirstOpenTableDialog)->Apply(once);
+BENCHMARK(FirstOpenFormDialog)->Apply(once);
+BENCHMARK(OkWithChange)->Apply(repeated);
+BENCHMARK(OkWithChangeAtTop)->Apply(repeated);
 BENCHMARK_MAIN();

@@ -1,7 +1,11 @@
 // Load and save of a large page: the reference document model against
 // libxml2's HTML parser (htmlReadMemory + htmlDocDumpMemory) on the same
 // bytes. Reports throughput (bytes_per_second) and the memory the loaded
-// document holds per source byte.
+// document holds per source byte, also after a page-wide attribute search.
+//
+// The allocator keeps freed memory (see main): otherwise each iteration
+// mostly measures pages handed back to the kernel and faulted in again,
+// and the figures swing from run to run.
 
 #include <benchmark/benchmark.h>
 
@@ -13,8 +17,10 @@
 #include <iconv.h>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "host/dom/PageIO.h"
+#include "platform/domutil/DomUtBase.h"
 #include "host/dom/Selector.h"
 #include "platform/dom/Element.h"
 
@@ -93,6 +99,25 @@ double documentBytes(const std::string& page) {
     return static_cast<double>(heapInUse() - before);
 }
 
+/// Heap the document holds once every element has been searched for an
+/// attribute and the matches' values read, as the link dialog's address
+/// list does.
+double documentBytesAfterScan(const std::string& page, const wchar_t* name) {
+    std::size_t before = heapInUse();
+    auto doc = host::parsePage(page);
+    {
+        DomUtBase util(doc.get());
+        std::vector<Element*> found;
+        util.getElementByAttributrName(found, name, nullptr);
+        std::size_t chars = 0;
+        for (Element* e : found)
+            chars += e->getAttribute(name).size();
+        benchmark::DoNotOptimize(chars);
+    }
+    // Only the document counts, not the scan's list of what it found.
+    return static_cast<double>(heapInUse() - before);
+}
+
 void loadSave(benchmark::State& state, const std::string& page) {
     double docBytes = documentBytes(page);
     for (auto _ : state) {
@@ -104,11 +129,13 @@ void loadSave(benchmark::State& state, const std::string& page) {
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * page.size()));
     state.counters["doc_bytes_per_source_byte"] = docBytes / static_cast<double>(page.size());
+    state.counters["after_scan_bytes_per_source_byte"] =
+        documentBytesAfterScan(page, L"HREF") / static_cast<double>(page.size());
     state.counters["source_MB"] = static_cast<double>(page.size()) / (1024.0 * 1024.0);
 }
 
 void BM_ModelLoadSave(benchmark::State& state) { loadSave(state, bigPage()); }
-BENCHMARK(BM_ModelLoadSave)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ModelLoadSave)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
 void BM_ModelLoadSaveShiftJis(benchmark::State& state) { loadSave(state, bigPageShiftJis()); }
 BENCHMARK(BM_ModelLoadSaveShiftJis)->Unit(benchmark::kMillisecond);
@@ -126,6 +153,26 @@ void BM_ModelLoadEditSave(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * page.size()));
 }
 BENCHMARK(BM_ModelLoadEditSave)->Unit(benchmark::kMillisecond);
+
+/// A page-wide search for an attribute on a loaded page: the first one
+/// after each load (later ones are answered from the document's cache).
+void BM_ModelAttributeScan(benchmark::State& state) {
+    const std::string& page = bigPage();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto doc = host::parsePage(page);
+        state.ResumeTiming();
+        DomUtBase util(doc.get());
+        std::vector<Element*> found;
+        util.getElementByAttributrName(found, L"HREF", nullptr);
+        benchmark::DoNotOptimize(found.data());
+        state.PauseTiming();
+        doc.reset();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * page.size()));
+}
+BENCHMARK(BM_ModelAttributeScan)->Unit(benchmark::kMillisecond);
 
 void BM_Libxml2LoadSave(benchmark::State& state) {
     const std::string& page = bigPage();
@@ -149,8 +196,21 @@ void BM_Libxml2LoadSave(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * page.size()));
     state.counters["doc_bytes_per_source_byte"] = docBytes / static_cast<double>(page.size());
 }
-BENCHMARK(BM_Libxml2LoadSave)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Libxml2LoadSave)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    // Freed memory stays with the program, and large blocks come from the
+    // heap rather than fresh mappings: every iteration then runs on memory
+    // already faulted in, as an editor that keeps pages open does.
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);  // the largest glibc accepts
+    mallopt(M_TOP_PAD, 64 << 20);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -114,6 +114,10 @@ struct KeptValues {
     bool distinct = false;
     int elements = 0;
     std::vector<std::wstring> values;
+    /// The values as combo items, made on first use and shared by every
+    /// combo filled with them.
+    zel::ItemList items;
+    bool itemsMade = false;
 };
 
 std::vector<KeptValues>& keptValues() {
@@ -134,8 +138,8 @@ int fillAttrValues(DomUtBase* util, const std::vector<std::wstring>& names, cons
     std::vector<KeptValues>& kept = keptValues();
     if (version != 0 && !kept.empty() && kept.front().version != version)
         kept.clear();
-    const KeptValues* found = nullptr;
-    for (const KeptValues& k : kept)
+    KeptValues* found = nullptr;
+    for (KeptValues& k : kept)
         if (k.names == names && k.kinds == kinds && k.distinct == distinct)
             found = &k;
     KeptValues gathered;
@@ -170,11 +174,17 @@ int fillAttrValues(DomUtBase* util, const std::vector<std::wstring>& names, cons
             found = &gathered;
         }
     }
-    if (combo) {
-        bool empty = combo->GetCount() == 0;
+    if (combo && !found->itemsMade) {
+        for (const std::wstring& value : found->values)
+            found->items.add(CString(value), false);
+        found->itemsMade = true;
+    }
+    if (combo && combo->GetCount() == 0) {
+        combo->addItems(found->items);
+    } else if (combo) {
         for (const std::wstring& value : found->values) {
             // Items the combo held before are not offered twice.
-            if (distinct && !empty && combo->FindStringExact(-1, value.c_str()) >= 0)
+            if (distinct && combo->FindStringExact(-1, value.c_str()) >= 0)
                 continue;
             combo->AddString(value.c_str());
         }

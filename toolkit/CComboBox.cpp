@@ -37,6 +37,16 @@ void CComboBox::ResetContent() {
     edit_.Empty();
 }
 
+void CComboBox::addItems(const zel::ItemList& list) {
+    if (items_.count() == 0 && !isSorted()) {
+        items_ = list;
+        cur_ = -1;
+        return;
+    }
+    for (const auto& item : list.items())
+        AddString(item.text);
+}
+
 int CComboBox::GetLBText(int index, CString& text) const {
     if (!items_.valid(index)) {
         text.Empty();
@@ -61,7 +71,7 @@ int CComboBox::GetLBTextLen(int index) const {
 int CComboBox::SetItemData(int index, DWORD_PTR data) {
     if (!items_.valid(index))
         return CB_ERR;
-    items_.at(index).data = data;
+    items_.edit(index).data = data;
     return CB_OKAY;
 }
 

@@ -16,6 +16,10 @@ public:
     /// Returns the remaining count, or CB_ERR.
     int DeleteString(UINT index);
     void ResetContent();
+    /// Adds every item of list in order. An empty, unsorted combo takes the
+    /// list's items as they are, shared with the list until either changes:
+    /// no work per item however long the list.
+    void addItems(const zel::ItemList& list);
     int GetCount() const { return items_.count(); }
     int GetLBText(int index, CString& text) const;
     int GetLBText(int index, LPTSTR buffer) const;

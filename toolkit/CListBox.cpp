@@ -51,7 +51,7 @@ int CListBox::GetTextLen(int index) const {
 int CListBox::SetItemData(int index, DWORD_PTR data) {
     if (!items_.valid(index))
         return LB_ERR;
-    items_.at(index).data = data;
+    items_.edit(index).data = data;
     return LB_OKAY;
 }
 
@@ -98,12 +98,12 @@ int CListBox::SetSel(int index, BOOL select) {
         return LB_ERR;
     if (index == -1) {
         for (int i = 0; i < items_.count(); ++i)
-            items_.at(i).selected = select != FALSE;
+            items_.edit(i).selected = select != FALSE;
         return LB_OKAY;
     }
     if (!items_.valid(index))
         return LB_ERR;
-    items_.at(index).selected = select != FALSE;
+    items_.edit(index).selected = select != FALSE;
     cur_ = index;
     return LB_OKAY;
 }
@@ -139,7 +139,7 @@ bool CListBox::userSelect(int index) {
         return false;
     if (isMultiple()) {
         for (int i = 0; i < items_.count(); ++i)
-            items_.at(i).selected = i == index;
+            items_.edit(i).selected = i == index;
     }
     cur_ = index;
     SetFocus();

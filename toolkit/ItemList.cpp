@@ -12,15 +12,38 @@ std::wstring folded(const CString& text) {
     return key;
 }
 
+bool startsWithNoCase(const CString& text, const CString& prefix) {
+    const std::wstring& t = text.str();
+    const std::wstring& p = prefix.str();
+    if (t.size() < p.size())
+        return false;
+    for (std::size_t i = 0; i < p.size(); ++i)
+        if (t[i] != p[i] && foldCase(t[i]) != foldCase(p[i]))
+            return false;
+    return true;
+}
+
 }  // namespace
+
+ItemList::ItemList() : s_(std::make_shared<Store>()) {}
+
+ItemList::Store& ItemList::own() {
+    if (s_.use_count() > 1) {
+        auto copy = std::make_shared<Store>();
+        copy->items = s_->items;
+        s_ = std::move(copy);
+    }
+    return *s_;
+}
 
 int ItemList::add(const CString& text, bool sorted) {
     int at = count();
     if (sorted) {
         // The first item that sorts after text, so equal texts keep the order they came in.
-        auto after = std::upper_bound(items_.begin(), items_.end(), text,
+        const std::vector<Item>& items = s_->items;
+        auto after = std::upper_bound(items.begin(), items.end(), text,
                                       [](const CString& t, const Item& item) { return item.text.CompareNoCase(t) > 0; });
-        at = static_cast<int>(after - items_.begin());
+        at = static_cast<int>(after - items.begin());
     }
     return insert(at, text);
 }
@@ -30,7 +53,8 @@ int ItemList::insert(int index, const CString& text) {
         index = count();
     if (index < 0 || index > count())
         return -1;
-    items_.insert(items_.begin() + index, Item{text});
+    std::vector<Item>& items = own().items;
+    items.insert(items.begin() + index, Item{text});
     if (index == count() - 1)
         indexAppended(index);
     else
@@ -41,24 +65,28 @@ int ItemList::insert(int index, const CString& text) {
 bool ItemList::remove(int index) {
     if (!valid(index))
         return false;
-    items_.erase(items_.begin() + index);
+    std::vector<Item>& items = own().items;
+    items.erase(items.begin() + index);
     forgetIndex();
     return true;
 }
 
 void ItemList::clear() {
-    items_.clear();
+    // A list shared with a copy is let go rather than emptied under it.
+    if (s_.use_count() > 1)
+        s_ = std::make_shared<Store>();
+    s_->items.clear();
     forgetIndex();
 }
 
-void ItemList::forgetIndex() const {
-    byFoldedText_.clear();
-    indexed_ = false;
+void ItemList::forgetIndex() {
+    s_->byFoldedText.clear();
+    s_->indexed = false;
 }
 
-void ItemList::indexAppended(int at) const {
-    if (indexed_)
-        byFoldedText_[folded(items_[at].text)].push_back(at);
+void ItemList::indexAppended(int at) {
+    if (s_->indexed)
+        s_->byFoldedText[folded(s_->items[at].text)].push_back(at);
 }
 
 int ItemList::find(int start, const CString& text, bool exact) const {
@@ -67,13 +95,14 @@ int ItemList::find(int start, const CString& text, bool exact) const {
         return -1;
     int from = (start < 0 || start >= n) ? 0 : start + 1;
     if (exact) {
-        if (!indexed_) {
+        Store& st = *s_;
+        if (!st.indexed) {
             for (int i = 0; i < n; ++i)
-                byFoldedText_[folded(items_[i].text)].push_back(i);
-            indexed_ = true;
+                st.byFoldedText[folded(st.items[i].text)].push_back(i);
+            st.indexed = true;
         }
-        auto hit = byFoldedText_.find(folded(text));
-        if (hit == byFoldedText_.end())
+        auto hit = st.byFoldedText.find(folded(text));
+        if (hit == st.byFoldedText.end())
             return -1;
         const std::vector<int>& places = hit->second;  // ascending
         auto next = std::lower_bound(places.begin(), places.end(), from);
@@ -81,8 +110,7 @@ int ItemList::find(int start, const CString& text, bool exact) const {
     }
     for (int k = 0; k < n; ++k) {
         int i = (from + k) % n;
-        const CString& t = items_[i].text;
-        if (t.GetLength() >= text.GetLength() && t.Left(text.GetLength()).CompareNoCase(text) == 0)
+        if (startsWithNoCase(s_->items[i].text, text))
             return i;
     }
     return -1;

@@ -267,6 +267,7 @@ Node* HostDocument::link(NodeCore* parent, Node* child, NodeCore* before) {
         return nullptr;  // would become its own ancestor
     if (before && before->parent() != parent)
         return nullptr;
+    bool wasInPage = c->parent() && within(c->parent(), this);
     if (c->parent()) {
         dropPrologue(c);
         unlinkRaw(c);
@@ -274,9 +275,11 @@ Node* HostDocument::link(NodeCore* parent, Node* child, NodeCore* before) {
         detached_.erase(c);
     }
     linkRaw(parent, c, before);
-    ++generation_;
     parent->set(kModifiedFlag);
-    // Work on nodes outside the page (a scratch copy) is no change of the page.
+    // Work on nodes outside the page (a scratch copy) is no change of the
+    // page: it keeps its version, and what was gathered for it stays good.
+    if (wasInPage || within(parent, this))
+        ++generation_;
     if (within(parent, this))
         record([&]() -> DocumentChange {
             return {DocumentChange::InsertNode, describeNode(c), {}, {}, describeNode(parent)};
@@ -288,14 +291,16 @@ Node* HostDocument::unlink(NodeCore* parent, Node* child) {
     NodeCore* c = core(child);
     if (!c || c->parent() != parent)
         return nullptr;
-    if (within(parent, this))
+    bool inPage = within(parent, this);
+    if (inPage)
         record([&]() -> DocumentChange {
             return {DocumentChange::RemoveNode, describeNode(c), {}, describeNode(parent), {}};
         });
     dropPrologue(c);
     unlinkRaw(c);
     detached_.insert(c);
-    ++generation_;
+    if (inPage)
+        ++generation_;
     parent->set(kModifiedFlag);
     return child;
 }
@@ -337,10 +342,16 @@ void HostDocument::deleteNodes(Node* node) {
     NodeCore* c = core(node);
     if (!c || c->doc() != this || c == this)
         return;
+    // Taking it out of the page is the change (unlink notes it); freeing
+    // a node outside the page changes nothing there.
     if (c->parent())
         unlink(c->parent(), node);
     destroy(c);
-    ++generation_;
+}
+
+void HostDocument::noteAttributeEdit(const NodeCore* where) {
+    if (!where || within(where, this))
+        ++attributeEdits_;
 }
 
 // ---- creating nodes -------------------------------------------------------------
@@ -404,10 +415,11 @@ Node* HostDocument::createNodes(const wchar_t* source, int length, Node* parent,
     NodeCore* firstNew = parseFragment(*this, begin, begin + static_cast<uint32_t>(bytes.size()), p, !asFragment);
     if (!firstNew)
         return nullptr;
-    ++generation_;
     p->set(kModifiedFlag);
     closeOpenElements(p->lastChild());
     bool inPage = within(p, this);
+    if (inPage)
+        ++generation_;
     for (NodeCore* n = before ? before->next() : p->first(); n; n = n->next()) {
         n->set(kCreatedFlag);
         if (inPage)

@@ -160,7 +160,9 @@ public:
     /// Bumped by every change of the tree's shape.
     uint64_t generation() const { return generation_; }
     /// Counts a change of an attribute (a write or a removal).
-    void noteAttributeEdit() { ++attributeEdits_; }
+    /// An attribute of the node changed: a change of the page when the node
+    /// is in it (work on a scratch copy leaves the version alone).
+    void noteAttributeEdit(const NodeCore* where);
     /// Differs between any two states of the page's elements and
     /// attributes, and between documents of one process.
     uint64_t version() const { return (serial_ << 40) + generation_ + attributeEdits_; }

@@ -273,15 +273,11 @@ bool HostElement::jspQuoting() const {
     return syntax == kTagSyntax && ((tagProps(elementKind) & kJsp) != 0 || isCustomKind(elementKind));
 }
 
-void HostElement::parsePieces() const {
-    ElementState& st = state();
-    if (st.parsed)
-        return;
-    st.parsed = true;
+bool HostElement::scanStartTag(std::vector<ScanPiece>& found, uint32_t& headLen, uint32_t& tailAt) const {
     std::string_view s = slice();
     if (s.empty() || isScript(syntax)) {
-        st.headLen = st.tailAt = static_cast<uint32_t>(s.size());
-        return;
+        headLen = tailAt = static_cast<uint32_t>(s.size());
+        return false;
     }
     const char* base = doc()->store(has(kFromExtra)).data();
     const char* b = base + off;
@@ -307,15 +303,27 @@ void HostElement::parsePieces() const {
     default:
         break;
     }
-    st.headLen = static_cast<uint32_t>(after - b);
+    headLen = static_cast<uint32_t>(after - b);
     MarkupScanner scan(b, e, doc(), doc()->mode() != PageMode::Xml);
-    std::vector<ScanPiece> found;
     TagEnd t = scan.scanTag(after, static_cast<ElementSyntax>(syntax), jspQuoting(), &found);
     if (!t.end) {
-        st.tailAt = st.headLen;
-        return;
+        tailAt = headLen;
+        found.clear();
+        return false;
     }
-    st.tailAt = static_cast<uint32_t>(t.tail - b);
+    tailAt = static_cast<uint32_t>(t.tail - b);
+    return true;
+}
+
+void HostElement::parsePieces() const {
+    ElementState& st = state();
+    if (st.parsed)
+        return;
+    st.parsed = true;
+    std::vector<ScanPiece> found;
+    if (!scanStartTag(found, st.headLen, st.tailAt))
+        return;
+    const char* base = doc()->store(has(kFromExtra)).data();
     auto* self = const_cast<HostElement*>(this);
     for (const ScanPiece& p : found) {
         auto a = std::make_unique<HostAttr>();
@@ -335,6 +343,40 @@ void HostElement::parsePieces() const {
     }
 }
 
+bool HostElement::lookUpAttr(std::string_view name, std::string_view* value) const {
+    if (const ElementState* st = findState(); st && st->parsed) {
+        HostAttr* a = findAttr(name);
+        if (a && value)
+            *value = a->valueBytes();
+        return a != nullptr;
+    }
+    // Read the untouched start tag where it lies: a page-wide search for an
+    // attribute must not leave a parsed copy of every start tag behind.
+    // The pieces go in a buffer reused from call to call (taken, so that a
+    // nested call would get one of its own).
+    thread_local std::vector<ScanPiece> spare;
+    std::vector<ScanPiece> found = std::move(spare);
+    found.clear();
+    uint32_t head = 0, tail = 0;
+    bool hit = false;
+    if (scanStartTag(found, head, tail)) {
+        for (const ScanPiece& p : found) {
+            if (!p.raw && sameName(std::string_view(p.nameBegin, p.nameEnd - p.nameBegin), name)) {
+                if (value)
+                    *value = std::string_view(p.valueBegin, p.valueEnd - p.valueBegin);
+                hit = true;
+                break;
+            }
+        }
+    }
+    spare = std::move(found);
+    return hit;
+}
+
+bool HostElement::hasAttrBytes(std::string_view name) const {
+    return !sameName(name, kMarkName) && lookUpAttr(name, nullptr);
+}
+
 const std::vector<std::unique_ptr<HostAttr>>& HostElement::pieces() const {
     parsePieces();
     return state().pieces;
@@ -348,8 +390,11 @@ HostAttr* HostElement::findAttr(std::string_view name) const {
 }
 
 std::wstring HostElement::getAttribute(const std::wstring& name) const {
-    Attr* a = getAttributeNode(name);
-    return a ? a->getValue() : std::wstring();
+    std::string n = doc()->encode(name, Encoding::Unmappable::Question);
+    std::string_view value;
+    if (sameName(n, kMarkName) || !lookUpAttr(n, &value))
+        return std::wstring();
+    return doc()->decode(value);
 }
 
 Attr* HostElement::getAttributeNode(const std::wstring& name) const {
@@ -575,7 +620,7 @@ std::string HostElement::quoteValue(const std::string& raw, char preferred, bool
 }
 
 HostAttr* HostElement::writeAttr(HostAttr* a, const std::string& name, const std::string* value) {
-    doc()->noteAttributeEdit();
+    doc()->noteAttributeEdit(this);
     // Rewrites one piece (or adds one at the end), keeping the white space
     // before it and the name as written.
     std::string piece;
@@ -705,7 +750,7 @@ void HostElement::removeAttribute(const std::wstring& name) {
 }
 
 void HostElement::erasePiece(HostAttr* a) {
-    doc()->noteAttributeEdit();
+    doc()->noteAttributeEdit(this);
     auto& ps = state().pieces;
     for (auto it = ps.begin(); it != ps.end(); ++it)
         if (it->get() == a) {

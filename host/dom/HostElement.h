@@ -14,6 +14,8 @@
 
 namespace host {
 
+struct ScanPiece;
+
 /// How an element is written in the page.
 enum ElementSyntax : uint8_t {
     kTagSyntax = 0,       ///< <name attrs> ... </name>
@@ -98,9 +100,17 @@ public:
     HostAttr* findAttr(std::string_view nameUtf) const;
     /// The script bytes of a scriptlet, expression or declaration.
     std::string_view scriptBytes() const;
+    /// Whether the element has the attribute (name as page bytes, any case),
+    /// read from the start tag in place when it was never parsed.
+    bool hasAttrBytes(std::string_view nameUtf) const;
 
 private:
     void parsePieces() const;
+    /// Scans the start tag's pieces; false (none) when it has no attributes to read.
+    bool scanStartTag(std::vector<ScanPiece>& found, uint32_t& headLen, uint32_t& tailAt) const;
+    /// Finds an attribute by name (page bytes) and its raw value bytes
+    /// without making the element's state when it has none.
+    bool lookUpAttr(std::string_view nameUtf, std::string_view* value) const;
     bool jspQuoting() const;
     /// The spelling of a new attribute name (the tag's case style, JSP names).
     std::string spellNewName(std::string_view name) const;

@@ -126,7 +126,12 @@ std::vector<std::string> declaredEncodings(const HostDocument& doc) {
 
 }  // namespace
 
-std::unique_ptr<Document> parsePage(std::string_view bytes, PageSyntax syntax, PageLoadReport* report) {
+namespace {
+
+/// Parses a page: `bytes` as read, `taken` (when not null) the same bytes
+/// given over to the document to hold instead of a copy.
+std::unique_ptr<Document> parse(std::string_view bytes, std::string* taken, PageSyntax syntax,
+                                PageLoadReport* report) {
     PageMode mode = syntax == PageSyntax::Html    ? PageMode::Html
                     : syntax == PageSyntax::Xhtml ? PageMode::Xhtml
                     : syntax == PageSyntax::Xml   ? PageMode::Xml
@@ -141,7 +146,15 @@ std::unique_ptr<Document> parsePage(std::string_view bytes, PageSyntax syntax, P
     }
     // ISO-2022-JP is held unshifted, so that markup is found where it is.
     bool shifted = looksIso2022Jp(bytes);
-    auto doc = std::make_unique<HostDocument>(mode, shifted ? unshiftIso2022Jp(bytes) : std::string(bytes));
+    std::unique_ptr<HostDocument> doc;
+    if (shifted) {
+        doc = std::make_unique<HostDocument>(mode, unshiftIso2022Jp(bytes));
+    } else if (taken) {
+        doc = std::make_unique<HostDocument>(mode, std::move(*taken));
+        bytes = doc->store(false);  // the same bytes, now the document's
+    } else {
+        doc = std::make_unique<HostDocument>(mode, std::string(bytes));
+    }
     parseDocument(*doc);
     std::vector<std::string> declared = declaredEncodings(*doc);
     EncodingChoice choice = chooseEncoding(bytes, declared);
@@ -174,6 +187,22 @@ std::unique_ptr<Document> parsePage(std::string_view bytes, PageSyntax syntax, P
         doc->setEncoding(std::move(choice.encoding));
     }
     return doc;
+}
+
+}  // namespace
+
+std::unique_ptr<Document> parsePage(std::string_view bytes, PageSyntax syntax, PageLoadReport* report) {
+    return parse(bytes, nullptr, syntax, report);
+}
+
+std::unique_ptr<Document> parseOwnedPage(std::string&& bytes, PageSyntax syntax, PageLoadReport* report) {
+    std::string_view view = bytes;
+    return parse(view, &bytes, syntax, report);
+}
+
+std::string_view sourceBytes(const Document& doc) {
+    auto* d = dynamic_cast<const HostDocument*>(&doc);
+    return d ? d->store(false) : std::string_view();
 }
 
 std::string savePage(const Document& doc) {

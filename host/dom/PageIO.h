@@ -25,6 +25,14 @@ struct PageLoadReport {
 /// never null. Auto reads XHTML when the DOCTYPE or the html element says so.
 std::unique_ptr<Document> parsePage(std::string_view bytes, PageSyntax syntax = PageSyntax::Auto,
                                     PageLoadReport* report = nullptr);
+/// The same, the document taking over the bytes instead of copying them.
+/// They are left as they were when it holds them converted (ISO-2022-JP)
+/// or cannot hold them at all (4 GB and more).
+std::unique_ptr<Document> parseOwnedPage(std::string&& bytes, PageSyntax syntax = PageSyntax::Auto,
+                                    PageLoadReport* report = nullptr);
+/// The source bytes the document holds: the page as read, unless it was
+/// held converted (ISO-2022-JP); empty for a document of another model.
+std::string_view sourceBytes(const Document& doc);
 
 /// The page's bytes in the encoding it came in: identical to the input when
 /// nothing was edited. Empty for a document of another model.

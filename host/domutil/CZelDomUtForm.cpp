@@ -7,6 +7,7 @@
 #include "host/domutil/DomHelpers.h"
 #include "platform/dom/DocumentVersion.h"
 #include "platform/dom/ElementKind.h"
+#include "platform/domutil/DomUtBase.h"
 #include "platform/domutil/eDom.h"
 
 using host::du::asElement;
@@ -51,12 +52,12 @@ bool isRadio(const Element* el) {
 int CZelDomUtForm::getEncType(std::vector<std::wstring>& list, bool unique, Node* root) const {
     auto before = list.size();
     ValueAdder adder(list, unique);
-    host::du::forEachDescendant(root ? root : doc_, [&](Node* n) {
-        Element* e = asElement(n);
-        if (e && e->getElementID() == ElementKind::FORM && e->getAttributeNode(L"ENCTYPE"))
+    // The page's forms come from the kept scan of the page.
+    std::vector<Element*> forms;
+    DomUtBase(doc_).getElementByTagId(forms, ElementKind::FORM, false, root);
+    for (Element* e : forms)
+        if (e->getAttributeNode(L"ENCTYPE"))
             adder.add(e->getAttribute(L"ENCTYPE"));
-        return true;
-    });
     return static_cast<int>(list.size() - before);
 }
 
@@ -117,14 +118,13 @@ int CZelDomUtForm::getLinkHref(std::vector<std::wstring>& list, bool unique, Nod
     std::uint64_t version = root ? 0 : documentVersion(doc_);
     static KeptHrefs kept;
     if (version == 0 || kept.version != version) {
+        // From the kept scan of the page's HREF attributes, read in place.
         std::vector<std::wstring> all;
-        host::du::forEachDescendant(root ? root : doc_, [&](Node* n) {
-            Element* e = asElement(n);
-            if (e && (e->getElementID() == ElementKind::A || e->getElementID() == ElementKind::AREA) &&
-                e->getAttributeNode(L"HREF"))
+        std::vector<Element*> withHref;
+        DomUtBase(doc_).getElementByAttributrName(withHref, L"HREF", root);
+        for (Element* e : withHref)
+            if (e->getElementID() == ElementKind::A || e->getElementID() == ElementKind::AREA)
                 all.push_back(e->getAttribute(L"HREF"));
-            return true;
-        });
         if (version == 0) {
             for (const std::wstring& href : all)
                 adder.add(href);

@@ -330,18 +330,48 @@ int DomUtBase::getElementByTagId(std::vector<Element*>& list, int kind, bool fla
     return getElementByTagIdEx(list, {kind}, flag, root);
 }
 
+namespace {
+
+// The elements of some kinds over the whole page, kept like the attribute
+// scans below: the dialogs of forms, tables and frames ask again each time.
+struct KindScans {
+    std::uint64_t version = 0;
+    std::map<std::vector<int>, std::vector<Element*>> byKinds;
+};
+
+KindScans& kindScans() {
+    static KindScans scans;
+    return scans;
+}
+
+}  // namespace
+
 int DomUtBase::getElementByTagIdEx(std::vector<Element*>& list, const std::vector<int>& kinds, bool,
                                    Node* root) const {
-    int found = 0;
+    std::uint64_t version = root ? 0 : documentVersion(doc_);
+    KindScans& scans = kindScans();
+    if (version != 0 && scans.version != version) {
+        scans.byKinds.clear();
+        scans.version = version;
+    }
+    if (version != 0) {
+        if (auto it = scans.byKinds.find(kinds); it != scans.byKinds.end()) {
+            list.insert(list.end(), it->second.begin(), it->second.end());
+            return static_cast<int>(it->second.size());
+        }
+    }
+    std::vector<Element*> found;
     host::du::forEachDescendant(root ? root : doc_, [&](Node* n) {
         Element* e = asElement(n);
-        if (e && std::find(kinds.begin(), kinds.end(), e->getElementID()) != kinds.end()) {
-            list.push_back(e);
-            ++found;
-        }
+        if (e && std::find(kinds.begin(), kinds.end(), e->getElementID()) != kinds.end())
+            found.push_back(e);
         return true;
     });
-    return found;
+    list.insert(list.end(), found.begin(), found.end());
+    int count = static_cast<int>(found.size());
+    if (version != 0)
+        scans.byKinds[kinds] = std::move(found);
+    return count;
 }
 
 int DomUtBase::getElementByTagIdEx(std::vector<Element*>& list, const std::vector<int>& kinds, int count, bool flag,
@@ -383,9 +413,16 @@ int DomUtBase::getElementByAttributrName(std::vector<Element*>& list, const std:
         }
     }
     std::vector<Element*> found;
+    // The name is encoded once for the whole page, and each start tag is
+    // read where it lies.
+    auto* hostDoc = dynamic_cast<host::HostDocument*>(doc_);
+    std::string bytes = hostDoc ? hostDoc->encode(name, host::Encoding::Unmappable::Question) : std::string();
     host::du::forEachDescendant(root ? root : doc_, [&](Node* n) {
         Element* e = asElement(n);
-        if (e && e->getAttributeNode(name))
+        if (!e)
+            return true;
+        auto* he = hostDoc ? dynamic_cast<host::HostElement*>(e) : nullptr;
+        if (he ? he->hasAttrBytes(bytes) : e->getAttributeNode(name) != nullptr)
             found.push_back(e);
         return true;
     });

@@ -5,6 +5,7 @@
 #include "host/domutil/DomHelpers.h"
 #include "platform/adapter/CFrmManagerIF.h"
 #include "platform/dom/ElementKind.h"
+#include "platform/domutil/DomUtBase.h"
 
 Targets::Targets(const Document* doc, CFrmManagerIF* frames, bool) : hasFrames_(frames != nullptr) {
     // The frames of the set the page is shown in come first.
@@ -13,21 +14,22 @@ Targets::Targets(const Document* doc, CFrmManagerIF* frames, bool) : hasFrames_(
             if (Twin twin(cell.name, cell.name);
                 !cell.name.empty() && std::find(names_.begin(), names_.end(), twin) == names_.end())
                 names_.push_back(twin);
-    host::du::forEachDescendant(const_cast<Document*>(doc), [&](Node* n) {
-        const Element* e = host::du::asElement(n);
-        if (!e)
-            return true;
-        int kind = e->getElementID();
-        if (kind == ElementKind::FRAMESET)
+    if (!doc)
+        return;
+    // The page's frames come from its kept scan: every link dialog asks.
+    std::vector<Element*> found;
+    DomUtBase(const_cast<Document*>(doc))
+        .getElementByTagIdEx(found, {ElementKind::FRAMESET, ElementKind::FRAME, ElementKind::IFRAME}, false, nullptr);
+    for (const Element* e : found) {
+        if (e->getElementID() == ElementKind::FRAMESET) {
             hasFrames_ = true;
-        if (kind != ElementKind::FRAME && kind != ElementKind::IFRAME)
-            return true;
+            continue;
+        }
         std::wstring name = e->getAttribute(L"NAME");
         Twin twin(name, name);
         if (!name.empty() && std::find(names_.begin(), names_.end(), twin) == names_.end())
             names_.push_back(twin);
-        return true;
-    });
+    }
 }
 
 const Twin* Targets::find(const Twin& twin) const {

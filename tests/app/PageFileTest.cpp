@@ -93,3 +93,25 @@ TEST_F(PageFileSave, RefusesWhatIsNoPlaceForAPage) {
 }
 
 }  // namespace
+
+TEST_F(PageFileSave, ALoadedPageKeepsTheFileAsReadOnceEvenWhenTheDocumentConvertsIt) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"plain.html", "<html><body><p class=x>text</p></body></html>\n"},
+        {"empty.html", ""},
+        // ISO-2022-JP is held unshifted by the document: the file as read is kept apart.
+        {"jis.html", "<html><body><p>\x1b$B$\"\x1b(B</p></body></html>\n"},
+    };
+    for (const Case& c : cases) {
+        zelattr::PageFile page;
+        std::string error;
+        ASSERT_TRUE(zelattr::loadPageFile(file(c.name, c.bytes).string(), page, error)) << c.name << error;
+        EXPECT_EQ(page.bytes, c.bytes) << c.name;
+        EXPECT_EQ(host::savePage(*page.doc), c.bytes) << c.name;
+        // The page moves with its bytes.
+        zelattr::PageFile moved = std::move(page);
+        EXPECT_EQ(moved.bytes, c.bytes) << c.name;
+    }
+}

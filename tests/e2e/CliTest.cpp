@@ -403,4 +403,31 @@ TEST_F(Cli, WithoutTheGuiTheGuiCommandsSaySo) {
 #endif
 }
 
+// The renderer is a module the picture and screen commands load; when it
+// cannot be loaded they say so and fail, and nothing is written.
+TEST_F(Cli, WithoutTheirModuleTheGuiCommandsSaySo) {
+#ifndef ZEL_HAVE_GUI
+    GTEST_SKIP() << "built without the GUI";
+#else
+    fs::path page = copyOf("nested.html");
+    std::string before = readAll(page);
+    fs::path png = dir / "dialog.png";
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"shot", page.string(), "--select", "#s", "-o", png.string()},
+          std::vector<std::string>{"gui", page.string(), "--select", "#s"},
+          std::vector<std::string>{"shot-template", "1318", "-o", png.string()}}) {
+        zeltest::ZelattrRun r =
+            zeltest::runZelattr(args, dir, {"ZELATTR_GUI_MODULE=" + (dir / "missing-gui.so").string()});
+        EXPECT_EQ(r.exit, 1) << args.front();
+        EXPECT_NE(r.err.find("cannot load the GUI module"), std::string::npos) << r.err;
+    }
+    EXPECT_FALSE(fs::exists(png));
+    EXPECT_EQ(readAll(page), before);
+    // A batch command needs no module at all.
+    zeltest::ZelattrRun show =
+        zeltest::runZelattr({"show", page.string(), "--select", "#s"}, dir, {"ZELATTR_GUI_MODULE=/nonexistent"});
+    EXPECT_EQ(show.exit, 0) << show.err;
+#endif
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "toolkit/CComboBox.h"
 #include "toolkit/ItemList.h"
 
 namespace {
@@ -54,4 +55,60 @@ TEST(ItemList, SortedAddKeepsCaseBlindOrderAndTheArrivalOrderOfEqualTexts) {
     for (const auto& item : list.items())
         order += item.text.str();
     EXPECT_EQ(order, L"aBbcmZ");
+}
+
+TEST(ItemList, CopiesShareTheirItemsUntilOneChanges) {
+    zel::ItemList gathered = listOf({L"a.html", L"B.html"});
+    EXPECT_EQ(gathered.find(-1, L"b.HTML", true), 1);  // the index is built before the copy
+    zel::ItemList copy = gathered;
+    EXPECT_TRUE(copy.sharesWith(gathered));
+    EXPECT_EQ(copy.find(-1, L"A.HTML", true), 0);
+
+    // Each change, on either side, leaves the other list as it was.
+    copy.add(L"c.html", false);
+    copy.edit(0).data = 7;
+    EXPECT_FALSE(copy.sharesWith(gathered));
+    EXPECT_EQ(gathered.count(), 2);
+    EXPECT_EQ(gathered.at(0).data, 0u);
+    EXPECT_EQ(gathered.find(-1, L"c.html", true), -1);
+    EXPECT_EQ(copy.find(-1, L"c.html", true), 2);
+
+    zel::ItemList other = gathered;
+    other.remove(0);
+    EXPECT_EQ(gathered.find(-1, L"a.html", true), 0);
+    EXPECT_EQ(other.find(-1, L"b.html", true), 0);
+    zel::ItemList cleared = gathered;
+    cleared.clear();
+    EXPECT_EQ(cleared.count(), 0);
+    EXPECT_EQ(gathered.count(), 2);
+    gathered.insert(0, L"z.html");
+    EXPECT_EQ(gathered.find(-1, L"a.html", true), 1);
+}
+
+TEST(ItemList, ACombosAddItemsSharesWhenEmptyAndUnsortedAndAddsOneByOneOtherwise) {
+    zel::ItemList gathered = listOf({L"b.html", L"A.html"});
+    auto texts = [](const CComboBox& c) {
+        std::wstring out;
+        for (const auto& item : c.items().items())
+            out += item.text.str() + L";";
+        return out;
+    };
+    CComboBox empty;
+    empty.addItems(gathered);
+    EXPECT_TRUE(empty.items().sharesWith(gathered));
+    EXPECT_EQ(empty.FindStringExact(-1, L"a.HTML"), 1);
+    empty.SetItemData(0, 5);  // the combo's own copy from here on
+    EXPECT_EQ(gathered.at(0).data, 0u);
+
+    CComboBox sorted;
+    sorted.ModifyStyle(0, CBS_SORT);
+    sorted.addItems(gathered);
+    EXPECT_EQ(texts(sorted), L"A.html;b.html;");
+
+    CComboBox holding;
+    holding.AddString(L"first.html");
+    holding.SetCurSel(0);
+    holding.addItems(gathered);
+    EXPECT_EQ(texts(holding), L"first.html;b.html;A.html;");
+    EXPECT_EQ(holding.GetCurSel(), 0);
 }

@@ -1,11 +1,14 @@
 #include "pages/html/links/ObjPropPageA4.h"
 
+#include <cstdint>
+
 #include "framework/CZelObjPropDlg.h"
 #include "framework/SheetServices.h"
 #include "pages/html/links/LinkPage.h"
 #include "pages/html/links/LinkText.h"
 #include "platform/adapter/CZelAppEngineer.h"
 #include "platform/adapter/CZelCoreAdapterIF.h"
+#include "platform/dom/DocumentVersion.h"
 #include "platform/domutil/CZelDomUtForm.h"
 #include "platform/domutil/eDom.h"
 #include "platform/services/links/CZelRecentList.h"
@@ -42,19 +45,41 @@ int CZelObjPropPageA4::encodingFlags() {
     return app && app->isSiteMode() ? CZelUrlEncode::kKeepNonAscii : 0;
 }
 
+namespace {
+
+// The mail addresses of the page's links, kept for one version of one
+// page: a page of many links is read once, not at every mail tab.
+struct KeptAddresses {
+    std::uint64_t version = 0;
+    std::vector<std::wstring> addresses;
+};
+
+const std::vector<std::wstring>& mailAddressesOf(Document* doc) {
+    static KeptAddresses kept;
+    std::uint64_t version = documentVersion(doc);
+    if (version != 0 && kept.version == version)
+        return kept.addresses;
+    std::vector<std::wstring> hrefs;
+    CZelDomUtForm(doc).getLinkHref(hrefs, true, nullptr);
+    std::vector<std::wstring> addresses;
+    for (const std::wstring& href : hrefs) {
+        std::wstring address, subject, body;
+        if (!href.empty() && CZelDomUtForm::getSubjectAddress(href, address, subject, body))
+            addresses.push_back(std::move(address));
+    }
+    kept = {version, std::move(addresses)};
+    return kept.addresses;
+}
+
+}  // namespace
+
 void CZelObjPropPageA4::fillAddressList() {
     addressCombo_.ResetContent();
     Element* el = link_->getElement();
     Document* doc = el ? el->getOwnerDocument() : nullptr;
-    if (doc) {
-        std::vector<std::wstring> hrefs;
-        CZelDomUtForm(doc).getLinkHref(hrefs, true, nullptr);
-        for (const std::wstring& href : hrefs) {
-            std::wstring address, subject, body;
-            if (!href.empty() && CZelDomUtForm::getSubjectAddress(href, address, subject, body))
-                addressCombo_.AddString(CString(address), 1, 1);
-        }
-    }
+    if (doc)
+        for (const std::wstring& address : mailAddressesOf(doc))
+            addressCombo_.AddString(CString(address), 1, 1);
     std::vector<CString> recent;
     CZelRecentList(CZelRecentList::kMailAddresses).ReadList(recent);
     for (const CString& address : recent)

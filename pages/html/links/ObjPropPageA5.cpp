@@ -1,10 +1,15 @@
 #include "pages/html/links/ObjPropPageA5.h"
 
+#include <cstdint>
+#include <utility>
+#include <vector>
+
 #include "framework/CZelObjPropDlg.h"
 #include "framework/SheetServices.h"
 #include "pages/html/links/LinkPage.h"
 #include "platform/adapter/COptionEngineer.h"
 #include "platform/adapter/CZelCoreAdapterIF.h"
+#include "platform/dom/DocumentVersion.h"
 #include "platform/dom/ElementKind.h"
 #include "platform/domutil/DomUtBase.h"
 #include "platform/domutil/eDom.h"
@@ -66,6 +71,49 @@ BOOL CZelObjPropPageA5::initPage() {
     return TRUE;
 }
 
+namespace {
+
+// The labels of the page (named anchors, and with the option the IDs of
+// other elements) with their elements, kept for one version of one page:
+// a page of many links is read once, not at every opening of this tab.
+struct KeptLabels {
+    std::uint64_t version = 0;
+    bool idsAsLabels = false;
+    std::vector<std::pair<std::wstring, Element*>> labels;
+};
+
+const std::vector<std::pair<std::wstring, Element*>>& labelsOf(DomUtBase* util, bool idsAsLabels) {
+    static KeptLabels kept;
+    std::uint64_t version = documentVersion(util->getDocument());
+    if (version != 0 && kept.version == version && kept.idsAsLabels == idsAsLabels)
+        return kept.labels;
+    std::vector<std::pair<std::wstring, Element*>> labels;
+    std::vector<Element*> anchors;
+    util->getElementByTagId(anchors, ElementKind::A, false, nullptr);
+    for (Element* a : anchors) {
+        std::wstring name = a->getAttribute(L"NAME");
+        if (isUsableLabel(name)) {
+            labels.emplace_back(std::move(name), a);
+            continue;
+        }
+        std::wstring id = a->getAttribute(L"ID");
+        if (isUsableLabel(id))
+            labels.emplace_back(std::move(id), a);
+    }
+    if (idsAsLabels) {
+        std::vector<Element*> withId;
+        util->getElementByAttributrName(withId, L"ID", nullptr);
+        for (Element* e : withId)
+            if (e->getElementID() != ElementKind::A)
+                if (std::wstring id = e->getAttribute(L"ID"); !id.empty())
+                    labels.emplace_back(std::move(id), e);
+    }
+    kept = {version, idsAsLabels, std::move(labels)};
+    return kept.labels;
+}
+
+}  // namespace
+
 void CZelObjPropPageA5::fillList() {
     list_.ResetContent();
     CZelObjPropDlg* sheet = getSheet();
@@ -73,31 +121,14 @@ void CZelObjPropPageA5::fillList() {
     if (!util)
         return;
     Element* self = link_->getElement();
-    auto add = [&](const std::wstring& text, Element* el) {
+    for (const auto& [text, el] : labelsOf(util, COptionEngineer::flag(OptionKey::kIdsAsLabels, false))) {
         int index = list_.AddString(CString(text));
         if (index < 0)
-            return;
+            continue;
         list_.SetItemDataPtr(index, el);
         if (el == self)
             list_.SetCurSel(index);
-    };
-    std::vector<Element*> anchors;
-    util->getElementByTagId(anchors, ElementKind::A, false, nullptr);
-    for (Element* a : anchors) {
-        std::wstring name = a->getAttribute(L"NAME");
-        std::wstring id = a->getAttribute(L"ID");
-        if (isUsableLabel(name))
-            add(name, a);
-        else if (isUsableLabel(id))
-            add(id, a);
     }
-    if (!COptionEngineer::flag(OptionKey::kIdsAsLabels, false))
-        return;
-    std::vector<Element*> withId;
-    util->getElementByAttributrName(withId, L"ID", nullptr);
-    for (Element* e : withId)
-        if (e->getElementID() != ElementKind::A && !e->getAttribute(L"ID").empty())
-            add(e->getAttribute(L"ID"), e);
 }
 
 Element* CZelObjPropPageA5::selectedElement() const {
