@@ -83,6 +83,11 @@ int run(const std::vector<std::string>& argv) {
         std::fprintf(stderr, "zelattr view: %s\n", error.c_str());
         return kExitUsage;
     }
+    if (session.wrapKind) {
+        // The attribute view edits what is there; it puts no element around anything.
+        std::fprintf(stderr, "zelattr view: --wrap is for edit, show and gui; the view edits an element as it stands\n");
+        return kExitUsage;
+    }
     if (remove && !edit.actions.empty()) {
         std::fprintf(stderr, "zelattr view: --remove runs no dialog; give no actions with it\n");
         return kExitUsage;

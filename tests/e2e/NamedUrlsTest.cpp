@@ -151,6 +151,9 @@ TEST_F(NamedUrls, TheOtherServiceCommands) {
     r = run({"view", page.string(), "--select", "#x", "--remove"});
     ASSERT_EQ(r.exit, 0) << err();
     EXPECT_EQ(readAll(page), "<html><body><p><a id=\"x\" href=\"news/today.html\">今日</a></p></body></html>\n");
+    r = run({"view", page.string(), "--text", "今日", "--wrap", "b", "--ok"});  // the view wraps nothing
+    EXPECT_EQ(r.exit, 2);
+    EXPECT_EQ(readAll(page), "<html><body><p><a id=\"x\" href=\"news/today.html\">今日</a></p></body></html>\n");
 
     for (const char* command : {"choose-url", "urls", "release-urls", "jsp-expression", "jsp-include", "view"}) {
         r = run({command, "--help"});
