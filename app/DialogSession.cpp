@@ -142,21 +142,21 @@ bool resolveText(Document& doc, const std::string& bytes, const std::string& enc
 
 }  // namespace
 
+Node* nextInPageOrder(Document& doc, Node* node) {
+    if (Node* child = node->getFirstChild())
+        return child;
+    while (node && !node->getNextSibling()) {
+        node = node->getParentNode();
+        if (node == &doc)
+            return nullptr;
+    }
+    return node ? node->getNextSibling() : nullptr;
+}
+
 Node* nodeNumber(Document& doc, std::size_t n) {
     Node* node = doc.getFirstChild();
-    for (std::size_t i = 0; node && i < n; ++i) {
-        if (Node* child = node->getFirstChild()) {
-            node = child;
-            continue;
-        }
-        while (node && !node->getNextSibling()) {
-            node = node->getParentNode();
-            if (node == &doc)
-                node = nullptr;
-        }
-        if (node)
-            node = node->getNextSibling();
-    }
+    for (std::size_t i = 0; node && i < n; ++i)
+        node = nextInPageOrder(doc, node);
     return node;
 }
 

@@ -167,6 +167,9 @@ int openSessionBook(const char* command, const SessionArgs& args, DialogSession&
 /// The node at place n of doc in page order (from 0: the document's first
 /// child), or null past the last.
 Node* nodeNumber(Document& doc, std::size_t n);
+/// The node after node in page order (its first child, else the next node
+/// outward), or null after the last.
+Node* nextInPageOrder(Document& doc, Node* node);
 
 /// Reads a whole file. False when it cannot be read.
 bool readFile(const std::string& path, std::string& bytes);

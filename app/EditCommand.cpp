@@ -203,21 +203,8 @@ std::string givenText(const SelectionRequest& r) {
 /// Calls visit(node) for every node of doc in page order, without recursion.
 template <class Visit>
 void walkNodes(Document& doc, Visit visit) {
-    Node* n = doc.getFirstChild();
-    while (n) {
+    for (Node* n = doc.getFirstChild(); n; n = nextInPageOrder(doc, n))
         visit(n);
-        if (Node* child = n->getFirstChild()) {
-            n = child;
-            continue;
-        }
-        while (n && !n->getNextSibling()) {
-            n = n->getParentNode();
-            if (n == &doc)
-                n = nullptr;
-        }
-        if (n)
-            n = n->getNextSibling();
-    }
 }
 
 enum class Found { Targets, NoMatch, Error };

@@ -11,6 +11,7 @@
 #include "host/dom/HostDocument.h"
 #include "host/dom/NodeSource.h"
 #include "host/domutil/DocumentContext.h"
+#include "host/domutil/TextPoint.h"
 #include "platform/dom/CharacterData.h"
 #include "platform/dom/ElementKind.h"
 #include "platform/domutil/CHisHTMLDocUtil.h"
@@ -19,6 +20,9 @@
 #include "toolkit/CString.h"
 
 namespace zelattr {
+
+using host::du::commonAncestor;
+
 namespace {
 
 bool isTextLike(const Node* n) {
@@ -53,14 +57,6 @@ Node* containerOf(Node* node) { return isTextLike(node) ? node->getParentNode() 
 
 bool isInnerTextPoint(Node* node, int offset) {
     return isTextLike(node) && offset > 0 && offset < dataLength(node);
-}
-
-Node* commonAncestor(Node* a, Node* b) {
-    for (Node* x = a; x; x = x->getParentNode())
-        for (Node* y = b; y; y = y->getParentNode())
-            if (x == y)
-                return x;
-    return nullptr;
 }
 
 int kindOf(const Node* n) {
