@@ -20,18 +20,15 @@ std::string modulePath() {
     return (dir / "zelattr-gui.so").string();
 }
 
-}  // namespace
-
-namespace {
 const zel::gui::ModuleApi* gApi = nullptr;
+
 }  // namespace
 
 bool guiModuleLoaded() { return gApi != nullptr; }
 
 const zel::gui::ModuleApi* loadGuiModule(std::string& error) {
-    const zel::gui::ModuleApi*& api = gApi;
-    if (api)
-        return api;
+    if (gApi)
+        return gApi;
     std::string path = modulePath();
     // Kept loaded for the rest of the process: the Qt objects it made live on.
     void* module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
@@ -47,8 +44,8 @@ const zel::gui::ModuleApi* loadGuiModule(std::string& error) {
         error = "the GUI module " + path + " does not belong to this zelattr";
         return nullptr;
     }
-    api = found;
-    return api;
+    gApi = found;
+    return gApi;
 }
 
 }  // namespace zelattr
