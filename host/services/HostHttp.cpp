@@ -3,11 +3,12 @@
 #include <curl/curl.h>
 
 #include <cstdlib>
+#include <dlfcn.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
-#include <mutex>
+#include <type_traits>
 
 #include "toolkit/CString.h"
 
@@ -18,9 +19,48 @@ namespace {
 constexpr int kMaxRedirects = 5;
 constexpr size_t kMaxBytes = 8 * 1024 * 1024;
 
-void initOnce() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+/// libcurl, loaded the first time a style sheet is fetched: it brings some
+/// twenty libraries of its own, which every other command would pay for at
+/// start.
+struct Curl {
+    decltype(&curl_global_init) global_init = nullptr;
+    decltype(&curl_easy_init) easy_init = nullptr;
+    decltype(&curl_easy_cleanup) easy_cleanup = nullptr;
+    decltype(&curl_easy_setopt) easy_setopt = nullptr;
+    decltype(&curl_easy_perform) easy_perform = nullptr;
+    decltype(&curl_easy_strerror) easy_strerror = nullptr;
+    decltype(&curl_easy_getinfo) easy_getinfo = nullptr;
+    decltype(&curl_url) url = nullptr;
+    decltype(&curl_url_cleanup) url_cleanup = nullptr;
+    decltype(&curl_url_set) url_set = nullptr;
+    decltype(&curl_url_get) url_get = nullptr;
+    decltype(&curl_free) free = nullptr;
+};
+
+/// The loaded library, or null when it is not on the system.
+const Curl* curlLibrary() {
+    static const Curl* loaded = [] () -> const Curl* {
+        // Kept loaded for the rest of the process.
+        void* lib = ::dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+        if (!lib)
+            return nullptr;
+        static Curl c;
+        auto find = [&](auto& fn, const char* name) {
+            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(::dlsym(lib, name));
+            return fn != nullptr;
+        };
+        bool all = find(c.global_init, "curl_global_init") && find(c.easy_init, "curl_easy_init") &&
+                   find(c.easy_cleanup, "curl_easy_cleanup") && find(c.easy_setopt, "curl_easy_setopt") &&
+                   find(c.easy_perform, "curl_easy_perform") && find(c.easy_strerror, "curl_easy_strerror") &&
+                   find(c.easy_getinfo, "curl_easy_getinfo") && find(c.url, "curl_url") &&
+                   find(c.url_cleanup, "curl_url_cleanup") && find(c.url_set, "curl_url_set") &&
+                   find(c.url_get, "curl_url_get") && find(c.free, "curl_free");
+        if (!all)
+            return nullptr;
+        c.global_init(CURL_GLOBAL_DEFAULT);
+        return &c;
+    }();
+    return loaded;
 }
 
 struct Transfer {
@@ -45,14 +85,14 @@ int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 }
 
 /// The host part of url, lower case; empty when it has none.
-std::string hostOf(const std::string& url) {
-    std::unique_ptr<CURLU, void (*)(CURLU*)> u(curl_url(), curl_url_cleanup);
+std::string hostOf(const Curl& curl, const std::string& url) {
+    std::unique_ptr<CURLU, void (*)(CURLU*)> u(curl.url(), curl.url_cleanup);
     char* host = nullptr;
-    if (!u || curl_url_set(u.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
-        curl_url_get(u.get(), CURLUPART_HOST, &host, 0) != CURLUE_OK)
+    if (!u || curl.url_set(u.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
+        curl.url_get(u.get(), CURLUPART_HOST, &host, 0) != CURLUE_OK)
         return {};
     std::string out = host;
-    curl_free(host);
+    curl.free(host);
     for (char& c : out)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return out;
@@ -102,35 +142,40 @@ void keep(const std::string& url, const std::string& body) {
 }  // namespace
 
 CZelHttp::Result HostHttp::getHttpData(const std::wstring& wurl, const std::atomic<bool>& cancel) {
-    initOnce();
     Result result;
+    const Curl* lib = curlLibrary();
+    if (!lib) {
+        result.detail = L"libcurl.so.4";
+        return result;
+    }
+    const Curl& api = *lib;
     std::string url = CString(wurl).toUtf8();
-    std::string firstHost = hostOf(url);
+    std::string firstHost = hostOf(api, url);
     if (firstHost.empty()) {
         result.detail = L"URL";
         return result;
     }
     for (int hop = 0; hop <= kMaxRedirects; ++hop) {
-        std::unique_ptr<CURL, void (*)(CURL*)> curl(curl_easy_init(), curl_easy_cleanup);
+        std::unique_ptr<CURL, void (*)(CURL*)> curl(api.easy_init(), api.easy_cleanup);
         if (!curl)
             return result;
         Transfer t;
         t.cancel = &cancel;
         char error[CURL_ERROR_SIZE] = {};
-        curl_easy_setopt(curl.get(), CURLOPT_URL, url.c_str());
-        curl_easy_setopt(curl.get(), CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(curl.get(), CURLOPT_FOLLOWLOCATION, 0L);
-        curl_easy_setopt(curl.get(), CURLOPT_TIMEOUT_MS, timeoutMs_);
-        curl_easy_setopt(curl.get(), CURLOPT_CONNECTTIMEOUT_MS, timeoutMs_);
-        curl_easy_setopt(curl.get(), CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, onData);
-        curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &t);
-        curl_easy_setopt(curl.get(), CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(curl.get(), CURLOPT_XFERINFOFUNCTION, onProgress);
-        curl_easy_setopt(curl.get(), CURLOPT_XFERINFODATA, &t);
-        curl_easy_setopt(curl.get(), CURLOPT_ERRORBUFFER, error);
-        curl_easy_setopt(curl.get(), CURLOPT_USERAGENT, "zelattr");
-        CURLcode code = curl_easy_perform(curl.get());
+        api.easy_setopt(curl.get(), CURLOPT_URL, url.c_str());
+        api.easy_setopt(curl.get(), CURLOPT_PROTOCOLS_STR, "http,https");
+        api.easy_setopt(curl.get(), CURLOPT_FOLLOWLOCATION, 0L);
+        api.easy_setopt(curl.get(), CURLOPT_TIMEOUT_MS, timeoutMs_);
+        api.easy_setopt(curl.get(), CURLOPT_CONNECTTIMEOUT_MS, timeoutMs_);
+        api.easy_setopt(curl.get(), CURLOPT_NOSIGNAL, 1L);
+        api.easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, onData);
+        api.easy_setopt(curl.get(), CURLOPT_WRITEDATA, &t);
+        api.easy_setopt(curl.get(), CURLOPT_NOPROGRESS, 0L);
+        api.easy_setopt(curl.get(), CURLOPT_XFERINFOFUNCTION, onProgress);
+        api.easy_setopt(curl.get(), CURLOPT_XFERINFODATA, &t);
+        api.easy_setopt(curl.get(), CURLOPT_ERRORBUFFER, error);
+        api.easy_setopt(curl.get(), CURLOPT_USERAGENT, "zelattr");
+        CURLcode code = api.easy_perform(curl.get());
         if (cancel.load() || code == CURLE_ABORTED_BY_CALLBACK) {
             result.status = Status::Cancelled;
             return result;
@@ -140,20 +185,20 @@ CZelHttp::Result HostHttp::getHttpData(const std::wstring& wurl, const std::atom
             return result;
         }
         if (code != CURLE_OK) {
-            result.detail = CString::fromUtf8(*error ? error : curl_easy_strerror(code)).str();
+            result.detail = CString::fromUtf8(*error ? error : api.easy_strerror(code)).str();
             return result;
         }
         long status = 0;
-        curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status);
+        api.easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status);
         if (status >= 300 && status < 400) {
             char* next = nullptr;
-            curl_easy_getinfo(curl.get(), CURLINFO_REDIRECT_URL, &next);
+            api.easy_getinfo(curl.get(), CURLINFO_REDIRECT_URL, &next);
             if (!next) {
                 result.status = Status::HttpError;
                 result.httpCode = static_cast<int>(status);
                 return result;
             }
-            std::string nextHost = hostOf(next);
+            std::string nextHost = hostOf(api, next);
             if (nextHost != firstHost) {
                 result.status = Status::Redirected;
                 result.detail = CString::fromUtf8(nextHost).str();
@@ -168,7 +213,7 @@ CZelHttp::Result HostHttp::getHttpData(const std::wstring& wurl, const std::atom
             return result;
         }
         char* type = nullptr;
-        curl_easy_getinfo(curl.get(), CURLINFO_CONTENT_TYPE, &type);
+        api.easy_getinfo(curl.get(), CURLINFO_CONTENT_TYPE, &type);
         if (!isCss(type, url)) {
             result.status = Status::NotCss;
             result.detail = CString::fromUtf8(type ? type : "").str();
