@@ -47,7 +47,7 @@ struct Printer {
 
 }  // namespace
 
-std::string describeChanges(const Document& doc, const std::string& before) {
+std::string describeChanges(const Document& doc, std::string_view before) {
     std::string after = host::savePage(doc);
     if (after == before)
         return std::string();
@@ -142,7 +142,7 @@ std::vector<DiffOp> editScript(const std::vector<std::string_view>& a, const std
 
 }  // namespace
 
-std::string unifiedDiff(const Document& doc, const std::string& before, const std::string& after,
+std::string unifiedDiff(const Document& doc, std::string_view before, std::string_view after,
                         const std::string& oldName, const std::string& newName, std::size_t context) {
     if (before == after)
         return std::string();

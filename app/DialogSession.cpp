@@ -98,7 +98,7 @@ bool resolveRange(Document& doc, std::size_t start, std::size_t end, ResolvedSel
     return true;
 }
 
-bool resolveText(Document& doc, const std::string& bytes, const std::string& encoding, const SelectionRequest& request,
+bool resolveText(Document& doc, std::string_view bytes, const std::string& encoding, const SelectionRequest& request,
                  ResolvedSelection& out, std::string& error) {
     std::wstring word = CString::fromUtf8(request.text).str();
     if (word.find_first_not_of(L" \t\r\n") == std::wstring::npos) {
@@ -311,7 +311,7 @@ bool takeSessionArgs(std::vector<std::string>& args, SessionArgs& out, std::stri
     return true;
 }
 
-bool resolveSelection(Document& doc, const std::string& bytes, const std::string& encoding, const SelectionRequest& request,
+bool resolveSelection(Document& doc, std::string_view bytes, const std::string& encoding, const SelectionRequest& request,
                       ResolvedSelection& out, std::string& error) {
     out = ResolvedSelection();
     std::size_t offset = 0;
@@ -398,21 +398,18 @@ DialogSession::DialogSession() = default;
 DialogSession::~DialogSession() {
     shop_.reset();  // deletes the adapter, which lets go of the document
     service_.reset();
-    if (doc_) {
-        host::forgetDocumentLocation(doc_.get());
-        host::forgetDocument(doc_.get());
+    if (page_.doc) {
+        host::forgetDocumentLocation(page_.doc.get());
+        host::forgetDocument(page_.doc.get());
     }
 }
 
 bool DialogSession::open(const SessionArgs& args, std::string& error) {
     args_ = args;
-    PageFile page;
-    if (!loadPageFile(args.page, page, error))
+    if (!loadPageFile(args.page, page_, error))
         return false;
-    bytes_ = std::move(page.bytes);
-    doc_ = std::move(page.doc);
-    encoding_ = page.report.encoding;
-    host::setDocumentLocation(doc_.get(), args.page);
+    encoding_ = page_.report.encoding;
+    host::setDocumentLocation(page_.doc.get(), args.page);
     services_ = std::make_unique<host::HostServices>(args_.settings);
     content_ = std::make_unique<host::ContentServices>();
     service_ = ZelOppUtil::getOppIF();
@@ -420,16 +417,16 @@ bool DialogSession::open(const SessionArgs& args, std::string& error) {
         error = "out of memory";
         return false;
     }
-    auto adapter = std::make_unique<host::HostAdapter>(doc_.get(), services_->settings());
+    auto adapter = std::make_unique<host::HostAdapter>(page_.doc.get(), services_->settings());
     adapter_ = adapter.get();
-    frames_ = host::FramesetManager::find(doc_.get(), args.page, services_->settings().option("frameset"));
+    frames_ = host::FramesetManager::find(page_.doc.get(), args.page, services_->settings().option("frameset"));
     adapter_->setFrameManager(frames_.get());
     shop_ = service_->createBookshop(adapter.release(), true);
     return true;
 }
 
 std::unique_ptr<eAttr::Ai::BookCore> DialogSession::openBook(std::string& error, bool& badSelection) {
-    badSelection = !resolveSelection(*doc_, bytes_, encoding_, args_.at, selection_, error);
+    badSelection = !resolveSelection(*page_.doc, page_.bytes, encoding_, args_.at, selection_, error);
     if (badSelection)
         return nullptr;
     return openBookAt(selection_, error, &badSelection);
@@ -438,7 +435,7 @@ std::unique_ptr<eAttr::Ai::BookCore> DialogSession::openBook(std::string& error,
 std::unique_ptr<eAttr::Ai::BookCore> DialogSession::openBookAt(const ResolvedSelection& selection, std::string& error,
                                                                bool* badSelection) {
     selection_ = selection;
-    host::setSelection(doc_.get(), selection_.caret);
+    host::setSelection(page_.doc.get(), selection_.caret);
     placedAccepted_ = false;
     if (args_.wrapKind) {
         bool badPlace = false;
@@ -529,7 +526,7 @@ bool DialogSession::placeElement(int kind, bool atCaret, std::string& error, boo
     request.endByte = selection_.endByte;
     request.haveBytes = selection_.haveBytes;
     request.kind = kind;
-    PlacedElement::Outcome outcome = placed_.wrap(*doc_, *shop_, adapter_->getDocUtil(), request, error);
+    PlacedElement::Outcome outcome = placed_.wrap(*page_.doc, *shop_, adapter_->getDocUtil(), request, error);
     badSelection = outcome == PlacedElement::BadRange;
     return outcome == PlacedElement::Done;
 }
@@ -537,7 +534,7 @@ bool DialogSession::placeElement(int kind, bool atCaret, std::string& error, boo
 bool DialogSession::runNewInlineFrame(zel::ModalDriver& driver, bool& accepted, std::string& error,
                                      bool& badSelection) {
     accepted = false;
-    badSelection = !resolveSelection(*doc_, bytes_, encoding_, args_.at, selection_, error);
+    badSelection = !resolveSelection(*page_.doc, page_.bytes, encoding_, args_.at, selection_, error);
     if (badSelection)
         return false;
     if (!selection_.caret.isCollapsed()) {
@@ -545,7 +542,7 @@ bool DialogSession::runNewInlineFrame(zel::ModalDriver& driver, bool& accepted, 
         error = "an inline frame goes at a caret (--at), not around a range";
         return false;
     }
-    host::setSelection(doc_.get(), selection_.caret);
+    host::setSelection(page_.doc.get(), selection_.caret);
     DomUtBase* util = adapter_->getDomUtBase();
     Element* frame = util ? util->insertElement(selection_.caret.getStartContainer(), selection_.caret.getStartOffset(),
                                                 0, ElementKind::IFRAME, false, false)
@@ -563,10 +560,10 @@ bool DialogSession::runNewInlineFrame(zel::ModalDriver& driver, bool& accepted, 
 
 bool DialogSession::runNewRuby(zel::ModalDriver& driver, bool& accepted, std::string& error, bool& badSelection) {
     accepted = false;
-    badSelection = !resolveSelection(*doc_, bytes_, encoding_, args_.at, selection_, error);
+    badSelection = !resolveSelection(*page_.doc, page_.bytes, encoding_, args_.at, selection_, error);
     if (badSelection)
         return false;
-    host::setSelection(doc_.get(), selection_.caret);
+    host::setSelection(page_.doc.get(), selection_.caret);
     placedAccepted_ = false;
     bool around = !selection_.caret.isCollapsed();
     if (!placeElement(ElementKind::RUBY, true, error, badSelection))

@@ -23,8 +23,10 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "app/PageFile.h"
 #include "app/TextSelection.h"
 #include "entry/BookshopIF.h"
 #include "entry/CZelOppIF.h"
@@ -83,7 +85,7 @@ struct ResolvedSelection {
 
 /// Resolves request in doc (loaded from bytes in encoding). False with a
 /// message when it names nothing.
-bool resolveSelection(Document& doc, const std::string& bytes, const std::string& encoding, const SelectionRequest& request,
+bool resolveSelection(Document& doc, std::string_view bytes, const std::string& encoding, const SelectionRequest& request,
                       ResolvedSelection& out, std::string& error);
 
 /// One page open for the attribute dialog: the document, the host services
@@ -125,8 +127,9 @@ public:
     /// not accepted.
     bool runNewRuby(zel::ModalDriver& driver, bool& accepted, std::string& error, bool& badSelection);
 
-    Document* document() const { return doc_.get(); }
-    const std::string& bytes() const { return bytes_; }
+    Document* document() const { return page_.doc.get(); }
+    /// The page as read, held by the document (not copied).
+    std::string_view bytes() const { return page_.bytes; }
     const std::string& encoding() const { return encoding_; }
     host::HostAdapter* adapter() const { return adapter_; }
     const SessionArgs& args() const { return args_; }
@@ -137,9 +140,8 @@ public:
 
 private:
     SessionArgs args_;
-    std::string bytes_;
     std::string encoding_;
-    std::unique_ptr<Document> doc_;
+    PageFile page_;  ///< the document and its bytes; left to the process's exit like any page
     std::unique_ptr<host::HostServices> services_;
     std::unique_ptr<host::FramesetManager> frames_;  ///< the frame set the page is shown in
     std::unique_ptr<host::ContentServices> content_;
