@@ -36,15 +36,9 @@ int run(const std::vector<std::string>& argv) {
         std::fprintf(stderr, "zelattr choose-url: %s\n", error.c_str());
         return kExitUsage;
     }
-    if (!edit.finished) {
-        std::fprintf(stderr, "zelattr choose-url: end the actions with --ok or --cancel\n");
-        return kExitUsage;
-    }
     zel::ScriptedUser user;
-    if (!addActions(edit, user, error)) {
-        std::fprintf(stderr, "zelattr choose-url: %s\n", error.c_str());
+    if (!takeFinishedActions("choose-url", edit, user))
         return kExitUsage;
-    }
     ServiceHost host(settings);
     auto service = ZelOppUtil::getOppIF();
     CString prefix, name;

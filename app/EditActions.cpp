@@ -151,6 +151,14 @@ bool addActions(const EditArgs& args, zel::ScriptedUser& user, std::string& erro
     return true;
 }
 
+bool takeFinishedActions(const char* command, const EditArgs& args, zel::ScriptedUser& user) {
+    std::string error = args.finished ? std::string() : "end the actions with --ok or --cancel";
+    if (error.empty() && addActions(args, user, error))
+        return true;
+    std::fprintf(stderr, "zelattr %s: %s\n", command, error.c_str());
+    return false;
+}
+
 bool asksForHelp(const std::vector<std::string>& args) {
     for (const std::string& a : args)
         if (a == "--help" || a == "-h")

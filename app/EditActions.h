@@ -62,6 +62,11 @@ bool takeEditArgs(const std::vector<std::string>& args, unsigned accepted, EditA
 /// Gives the actions to user. False with a message on a bad scripted line.
 bool addActions(const EditArgs& args, zel::ScriptedUser& user, std::string& error);
 
+/// The last check of a command that plays a dialog: the actions end with
+/// --ok or --cancel, and user takes them all. False after a "zelattr
+/// COMMAND: ..." line on stderr (the command then exits with kExitUsage).
+bool takeFinishedActions(const char* command, const EditArgs& args, zel::ScriptedUser& user);
+
 /// Whether args ask for the command's help (--help or -h anywhere).
 bool asksForHelp(const std::vector<std::string>& args);
 

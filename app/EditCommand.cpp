@@ -717,15 +717,9 @@ int run(const std::vector<std::string>& argv) {
         std::fprintf(stderr, "zelattr edit: %s\n", error.c_str());
         return kExitUsage;
     }
-    if (!edit.finished) {
-        std::fprintf(stderr, "zelattr edit: end the actions with --ok or --cancel\n");
-        return kExitUsage;
-    }
     EditDriver probe;
-    if (!addActions(edit, probe, error)) {
-        std::fprintf(stderr, "zelattr edit: %s\n", error.c_str());
+    if (!takeFinishedActions("edit", edit, probe))
         return kExitUsage;
-    }
     std::vector<std::string> given{session.page};
     given.insert(given.end(), edit.pages.begin(), edit.pages.end());
     std::vector<std::string> pages;

@@ -33,15 +33,9 @@ int run(const std::vector<std::string>& argv) {
         std::fprintf(stderr, "zelattr jsp-expression: %s\n", error.c_str());
         return kExitUsage;
     }
-    if (!edit.finished) {
-        std::fprintf(stderr, "zelattr jsp-expression: end the actions with --ok or --cancel\n");
-        return kExitUsage;
-    }
     zel::ScriptedUser user;
-    if (!addActions(edit, user, error)) {
-        std::fprintf(stderr, "zelattr jsp-expression: %s\n", error.c_str());
+    if (!takeFinishedActions("jsp-expression", edit, user))
         return kExitUsage;
-    }
     ServiceHost host(settings);
     auto service = ZelOppUtil::getOppIF();
     int choice = -1;

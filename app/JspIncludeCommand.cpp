@@ -44,15 +44,9 @@ int run(const std::vector<std::string>& argv) {
         std::fprintf(stderr, "zelattr jsp-include: no page given\n");
         return kExitUsage;
     }
-    if (!edit.finished) {
-        std::fprintf(stderr, "zelattr jsp-include: end the actions with --ok or --cancel\n");
-        return kExitUsage;
-    }
     zel::ScriptedUser user;
-    if (!addActions(edit, user, error)) {
-        std::fprintf(stderr, "zelattr jsp-include: %s\n", error.c_str());
+    if (!takeFinishedActions("jsp-include", edit, user))
         return kExitUsage;
-    }
     DialogSession dialog;
     if (!dialog.open(session, error)) {
         std::fprintf(stderr, "zelattr jsp-include: %s\n", error.c_str());

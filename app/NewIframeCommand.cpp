@@ -34,15 +34,9 @@ int run(const std::vector<std::string>& argv) {
         std::fprintf(stderr, "zelattr new-iframe: %s\n", error.c_str());
         return kExitUsage;
     }
-    if (!edit.finished) {
-        std::fprintf(stderr, "zelattr new-iframe: end the actions with --ok or --cancel\n");
-        return kExitUsage;
-    }
     zel::ScriptedUser user;
-    if (!addActions(edit, user, error)) {
-        std::fprintf(stderr, "zelattr new-iframe: %s\n", error.c_str());
+    if (!takeFinishedActions("new-iframe", edit, user))
         return kExitUsage;
-    }
     DialogSession dialog;
     if (!dialog.open(session, error)) {
         std::fprintf(stderr, "zelattr new-iframe: %s\n", error.c_str());

@@ -34,15 +34,9 @@ int run(const std::vector<std::string>& argv) {
         std::fprintf(stderr, "zelattr new-ruby: %s\n", error.c_str());
         return kExitUsage;
     }
-    if (!edit.finished) {
-        std::fprintf(stderr, "zelattr new-ruby: end the actions with --ok or --cancel\n");
-        return kExitUsage;
-    }
     zel::ScriptedUser user;
-    if (!addActions(edit, user, error)) {
-        std::fprintf(stderr, "zelattr new-ruby: %s\n", error.c_str());
+    if (!takeFinishedActions("new-ruby", edit, user))
         return kExitUsage;
-    }
     DialogSession dialog;
     if (!dialog.open(session, error)) {
         std::fprintf(stderr, "zelattr new-ruby: %s\n", error.c_str());

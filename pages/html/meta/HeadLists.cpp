@@ -4,6 +4,7 @@
 
 #include "platform/dom/Document.h"
 #include "platform/dom/Element.h"
+#include "platform/domutil/DomUtBase.h"
 #include "platform/domutil/eDom.h"
 
 namespace zel::head {
@@ -45,6 +46,29 @@ bool reorderInPlace(const std::vector<Element*>& wanted) {
         moved = true;
     }
     return moved;
+}
+
+Element* addAfterLast(DomUtBase& util, int kind, Element* head, Node*& last) {
+    Element* el = util.createElementbyId(kind);
+    if (!el)
+        return nullptr;
+    placeAfter(head, el, last);
+    last = el;
+    return el;
+}
+
+bool finishList(DomUtBase& util, std::vector<Element*>& deleted, const std::vector<Element*>& order,
+                bool reorderable, bool wrote) {
+    for (Element* el : deleted) {
+        util.deleteNodes(el);
+        wrote = true;
+    }
+    deleted.clear();
+    if (reorderable)
+        wrote |= reorderInPlace(order);
+    if (wrote)
+        makeHeadExplicit(util.getDocument());
+    return wrote;
 }
 
 }  // namespace zel::head

@@ -342,11 +342,9 @@ BOOL CZelObjPropPageHead3::OnApply() {
         Element* el = rowElement(list_, row);
         bool created = !el;
         if (!el) {
-            el = util.createElementbyId(ElementKind::META);
+            el = zel::head::addAfterLast(util, ElementKind::META, element_, last);
             if (!el)
                 continue;
-            zel::head::placeAfter(element_, el, last);
-            last = el;
             list_.SetItemData(row, reinterpret_cast<DWORD_PTR>(el));
             wrote = true;
         }
@@ -369,14 +367,6 @@ BOOL CZelObjPropPageHead3::OnApply() {
         if (!el->getAttributeNode(kContent) || el->getAttribute(kContent) != content)
             wrote |= sheet && sheet->setAttr(el, kContent, content);
     }
-    for (Element* el : deleted_) {
-        util.deleteNodes(el);
-        wrote = true;
-    }
-    deleted_.clear();
-    if (reorderable_)
-        wrote |= zel::head::reorderInPlace(order);
-    if (wrote)
-        zel::head::makeHeadExplicit(doc);
+    zel::head::finishList(util, deleted_, order, reorderable_, wrote);
     return CZelPropPage::OnApply();
 }

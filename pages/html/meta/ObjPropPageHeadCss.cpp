@@ -383,11 +383,9 @@ BOOL CZelObjPropPageHeadCss::OnApply() {
             std::ofstream(toFsPath(path.str()), std::ios::binary | std::ios::app);
         }
         if (!el) {
-            el = util.createElementbyId(ElementKind::LINK);
+            el = zel::head::addAfterLast(util, ElementKind::LINK, element_, last);
             if (!el)
                 continue;
-            zel::head::placeAfter(element_, el, last);
-            last = el;
             list_.SetItemDataPtr(index, el);
             if (sheet) {
                 sheet->setAttr(el, kRel, L"stylesheet");
@@ -400,14 +398,6 @@ BOOL CZelObjPropPageHeadCss::OnApply() {
         }
         order.push_back(el);
     }
-    for (Element* el : deleted_) {
-        util.deleteNodes(el);
-        wrote = true;
-    }
-    deleted_.clear();
-    if (reorderable_)
-        wrote |= zel::head::reorderInPlace(order);
-    if (wrote)
-        zel::head::makeHeadExplicit(doc);
+    zel::head::finishList(util, deleted_, order, reorderable_, wrote);
     return CZelPropPage::OnApply();
 }
