@@ -13,8 +13,9 @@
 //                       image and form is distinct: every tab shown, then
 //                       cancel. The first opening on a page gathers what the
 //                       page offers (addresses, names...); later ones reuse it.
-//   FirstOpen{Link,Image,Table,Form}Dialog/MB
-//                       the same on a page just loaded (the load itself is
+//   FirstOpen{Line,Link,Image,Table,Form}Dialog/MB
+//                       the same (for the line, the line book at the last
+//                       link's text) on a page just loaded (the load itself is
 //                       not counted): what the first dialog on a page pays.
 //
 // Sizes of 1 and 10 MB show whether a cost grows with the page; 100 MB is
@@ -262,6 +263,35 @@ void FirstOpenImageDialog(benchmark::State& state) { firstOpenDialog(state, L"la
 void FirstOpenTableDialog(benchmark::State& state) { firstOpenDialog(state, L"last-table"); }
 void FirstOpenFormDialog(benchmark::State& state) { firstOpenDialog(state, L"last-form"); }
 
+/// The line book of the last link's text on a page just loaded: the rows of
+/// every element around the caret, every page of each.
+void FirstOpenLineDialog(benchmark::State& state) {
+    int megabytes = static_cast<int>(state.range(0));
+    ShowEveryPage driver;
+    zel::ModalDriverScope scope(&driver);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto page = std::make_unique<LinkPage>(megabytes);
+        Element* link = byId(page->doc.get(), L"last-a");
+        Node* text = link ? link->getFirstChild() : nullptr;
+        if (!text) {
+            state.SkipWithError("no such element");
+            break;
+        }
+        host::setSelection(page->doc.get(), dom::Range(text, 1));
+        state.ResumeTiming();
+        auto book = page->shop.openBodyLineBook(rangeOf(text), nullptr);
+        if (book) {
+            book->run(nullptr);
+            page->shop.deleteBook(std::move(book));
+        }
+        state.PauseTiming();
+        page.reset();
+        state.ResumeTiming();
+    }
+    state.counters["pages"] = benchmark::Counter(driver.pages, benchmark::Counter::kAvgIterations);
+}
+
 void OpenLineDialog(benchmark::State& state) {
     LoadedPage& page = pageOf(static_cast<int>(state.range(0)));
     host::setSelection(page.doc.get(), dom::Range(page.target, 0));
@@ -334,6 +364,7 @@ BENCHMARK(OpenLinkDialog)->Apply(repeated);
 BENCHMARK(OpenImageDialog)->Apply(repeated);
 BENCHMARK(OpenTableDialog)->Apply(repeated);
 BENCHMARK(OpenFormDialog)->Apply(repeated);
+BENCHMARK(FirstOpenLineDialog)->Apply(once);
 BENCHMARK(FirstOpenLinkDialog)->Apply(once);
 BENCHMARK(FirstOpenImageDialog)->Apply(once);
 BENCHMARK(FirstOpenTableDialog)->Apply(once);
