@@ -15,7 +15,7 @@
 //                       page offers (addresses, names...); later ones reuse it.
 //   FirstOpen{Line,Link,Image,Table,Form}Dialog/MB
 //                       the same (for the line, the line book at the last
-//                       link's text) on a page just loaded (the load itself is
+//                       link) on a page just loaded (the load itself is
 //                       not counted): what the first dialog on a page pays.
 //
 // Sizes of 1 and 10 MB show whether a cost grows with the page; 100 MB is
@@ -273,18 +273,20 @@ void FirstOpenLineDialog(benchmark::State& state) {
         state.PauseTiming();
         auto page = std::make_unique<LinkPage>(megabytes);
         Element* link = byId(page->doc.get(), L"last-a");
-        Node* text = link ? link->getFirstChild() : nullptr;
-        if (!text) {
+        if (!link) {
             state.SkipWithError("no such element");
             break;
         }
-        host::setSelection(page->doc.get(), dom::Range(text, 1));
+        host::setSelection(page->doc.get(), dom::Range(link, 0));
         state.ResumeTiming();
-        auto book = page->shop.openBodyLineBook(rangeOf(text), nullptr);
-        if (book) {
-            book->run(nullptr);
-            page->shop.deleteBook(std::move(book));
+        benchmark::DoNotOptimize(page->shop.classify(link));
+        auto book = page->shop.openBodyLineBook(rangeOf(link), nullptr);
+        if (!book) {
+            state.SkipWithError("no line book");
+            break;
         }
+        book->run(nullptr);
+        page->shop.deleteBook(std::move(book));
         state.PauseTiming();
         page.reset();
         state.ResumeTiming();
