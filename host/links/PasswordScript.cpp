@@ -9,6 +9,8 @@
 
 #include <cwchar>
 #include <cwctype>
+#include <dlfcn.h>
+#include <type_traits>
 
 #include "toolkit/CString.h"
 
@@ -19,6 +21,34 @@ constexpr size_t kSaltBytes = 16;
 constexpr size_t kHashBytes = 32;
 constexpr unsigned kMostIterations = 10000000;
 constexpr const wchar_t* kCallName = L"_ZelPwdWnd(";
+
+/// libcrypto, loaded the first time a password is hashed: it is a large
+/// library that every command would otherwise pay for at start.
+struct Crypto {
+    decltype(&PKCS5_PBKDF2_HMAC) pbkdf2 = nullptr;
+    decltype(&EVP_sha256) sha256 = nullptr;
+    decltype(&RAND_bytes) randomBytes = nullptr;
+    decltype(&CRYPTO_memcmp) compare = nullptr;
+};
+
+/// The loaded library, or null when it is not on the system.
+const Crypto* cryptoLibrary() {
+    static const Crypto* loaded = []() -> const Crypto* {
+        // Kept loaded for the rest of the process.
+        void* lib = ::dlopen("libcrypto.so.3", RTLD_NOW | RTLD_LOCAL);
+        if (!lib)
+            return nullptr;
+        static Crypto c;
+        auto find = [&](auto& fn, const char* name) {
+            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(::dlsym(lib, name));
+            return fn != nullptr;
+        };
+        bool all = find(c.pbkdf2, "PKCS5_PBKDF2_HMAC") && find(c.sha256, "EVP_sha256") &&
+                   find(c.randomBytes, "RAND_bytes") && find(c.compare, "CRYPTO_memcmp");
+        return all ? &c : nullptr;
+    }();
+    return loaded;
+}
 
 std::string toHex(const unsigned char* bytes, size_t count) {
     static const char kHex[] = "0123456789abcdef";
@@ -202,17 +232,21 @@ std::string passwordHash(const std::wstring& password, const std::string& saltHe
     std::vector<unsigned char> salt;
     if (!fromHex(saltHex, salt) || iterations == 0)
         return {};
+    const Crypto* crypto = cryptoLibrary();
+    if (!crypto)
+        return {};
     std::string key = CString(password).toUtf8();
     unsigned char out[kHashBytes];
-    if (PKCS5_PBKDF2_HMAC(key.data(), static_cast<int>(key.size()), salt.data(), static_cast<int>(salt.size()),
-                          static_cast<int>(iterations), EVP_sha256(), sizeof out, out) != 1)
+    if (crypto->pbkdf2(key.data(), static_cast<int>(key.size()), salt.data(), static_cast<int>(salt.size()),
+                       static_cast<int>(iterations), crypto->sha256(), sizeof out, out) != 1)
         return {};
     return toHex(out, sizeof out);
 }
 
 bool makePasswordCheck(const std::wstring& page, const std::wstring& password, PasswordCheck& check) {
+    const Crypto* crypto = cryptoLibrary();
     unsigned char salt[kSaltBytes];
-    if (RAND_bytes(salt, sizeof salt) != 1)
+    if (!crypto || crypto->randomBytes(salt, sizeof salt) != 1)
         return false;
     PasswordCheck made{page, toHex(salt, sizeof salt), kPasswordIterations, {}};
     made.hash = passwordHash(password, made.salt, made.iterations);
@@ -224,8 +258,9 @@ bool makePasswordCheck(const std::wstring& page, const std::wstring& password, P
 
 bool passwordMatches(const std::wstring& password, const PasswordCheck& check) {
     std::string hash = passwordHash(password, check.salt, check.iterations);
+    // A hash was made, so the library is loaded.
     return !hash.empty() && hash.size() == check.hash.size() &&
-           CRYPTO_memcmp(hash.data(), check.hash.data(), hash.size()) == 0;
+           cryptoLibrary()->compare(hash.data(), check.hash.data(), hash.size()) == 0;
 }
 
 const std::string& passwordScriptText() {
