@@ -70,13 +70,23 @@ void CComboBox::ResetContent() {
 }
 
 void CComboBox::addItems(const zel::ItemList& list) {
-    settle();
-    if (items_.count() == 0 && !isSorted()) {
-        // A pending list stays pending in the combo.
-        items_ = list;
+    if (!items_.isPending() && items_.count() == 0) {
         cur_ = -1;
-        return;
+        if (!isSorted()) {
+            items_ = list;  // a pending list stays pending here
+            return;
+        }
+        if (list.isPending()) {
+            items_ = zel::ItemList::pending([list] {
+                zel::ItemList sorted;
+                for (const auto& item : list.items())
+                    sorted.add(item.text, true);
+                return sorted;
+            });
+            return;
+        }
     }
+    settle();
     for (const auto& item : list.items())
         AddString(item.text);
 }

@@ -20,7 +20,8 @@ public:
     void ResetContent();
     /// Adds every item of list in order. An empty, unsorted combo takes the
     /// list's items as they are, shared with the list until either changes:
-    /// no work per item however long the list.
+    /// no work per item however long the list. An empty combo given a
+    /// pending list stays pending (sorted when the items are made).
     void addItems(const zel::ItemList& list);
     int GetCount() const {
         settle();
