@@ -125,6 +125,58 @@ std::vector<KeptValues>& keptValues() {
     return kept;
 }
 
+// The kept entry for these names and kinds on the page as it is now,
+// gathered first when there is none; into is the entry for an unversioned
+// page, which is never kept.
+KeptValues& keptValuesFor(DomUtBase* util, const std::vector<std::wstring>& names, const std::vector<int>& kinds,
+                          bool distinct, KeptValues& into) {
+    std::uint64_t version = documentVersion(util->getDocument());
+    std::vector<KeptValues>& kept = keptValues();
+    if (version != 0 && !kept.empty() && kept.front().version != version)
+        kept.clear();
+    for (KeptValues& k : kept)
+        if (k.names == names && k.kinds == kinds && k.distinct == distinct)
+            return k;
+    std::vector<Element*> elements;
+    if (!kinds.empty()) {
+        util->getElementByTagIdEx(elements, kinds, true, nullptr);
+    } else {
+        for (const std::wstring& name : names)
+            util->getElementByAttributrName(elements, name, nullptr);
+    }
+    KeptValues gathered{version, names, kinds, distinct, static_cast<int>(elements.size()), {}};
+    // Case-blind, as the combo compares.
+    std::unordered_set<std::wstring> seen;
+    for (Element* el : elements) {
+        for (const std::wstring& name : names) {
+            std::wstring value = el->getAttribute(name);
+            if (value.empty())
+                continue;
+            std::wstring key = value;
+            for (wchar_t& c : key)
+                c = zel::foldCase(c);
+            if (distinct && !seen.insert(std::move(key)).second)
+                continue;
+            gathered.values.push_back(std::move(value));
+        }
+    }
+    if (version == 0) {
+        into = std::move(gathered);
+        return into;
+    }
+    kept.push_back(std::move(gathered));
+    return kept.back();
+}
+
+const zel::ItemList& itemsOf(KeptValues& values) {
+    if (!values.itemsMade) {
+        for (const std::wstring& value : values.values)
+            values.items.add(CString(value), false);
+        values.itemsMade = true;
+    }
+    return values.items;
+}
+
 }  // namespace
 
 int fillAttrValues(DomUtBase* util, const std::vector<std::wstring>& names, const std::vector<int>& kinds,
@@ -134,62 +186,29 @@ int fillAttrValues(DomUtBase* util, const std::vector<std::wstring>& names, cons
     if (!util)
         return 0;
     bool distinct = (flags & 1) != 0;
-    std::uint64_t version = documentVersion(util->getDocument());
-    std::vector<KeptValues>& kept = keptValues();
-    if (version != 0 && !kept.empty() && kept.front().version != version)
-        kept.clear();
-    KeptValues* found = nullptr;
-    for (KeptValues& k : kept)
-        if (k.names == names && k.kinds == kinds && k.distinct == distinct)
-            found = &k;
-    KeptValues gathered;
-    if (!found) {
-        std::vector<Element*> elements;
-        if (!kinds.empty()) {
-            util->getElementByTagIdEx(elements, kinds, true, nullptr);
-        } else {
-            for (const std::wstring& name : names)
-                util->getElementByAttributrName(elements, name, nullptr);
-        }
-        gathered = {version, names, kinds, distinct, static_cast<int>(elements.size()), {}};
-        // Case-blind, as the combo compares.
-        std::unordered_set<std::wstring> seen;
-        for (Element* el : elements) {
-            for (const std::wstring& name : names) {
-                std::wstring value = el->getAttribute(name);
-                if (value.empty())
-                    continue;
-                std::wstring key = value;
-                for (wchar_t& c : key)
-                    c = zel::foldCase(c);
-                if (distinct && !seen.insert(std::move(key)).second)
-                    continue;
-                gathered.values.push_back(std::move(value));
-            }
-        }
-        if (version != 0) {
-            kept.push_back(std::move(gathered));
-            found = &kept.back();
-        } else {
-            found = &gathered;
-        }
+    if (combo && !combo->items().isPending() && combo->GetCount() == 0) {
+        // Most users never drop the list down: the page is read when
+        // something first reads the items, as it is then. util belongs to
+        // the host adapter, which outlives every dialog page and its combos.
+        combo->addItems(zel::ItemList::pending([util, names, kinds, distinct] {
+            KeptValues unkept;
+            return itemsOf(keptValuesFor(util, names, kinds, distinct, unkept));
+        }));
+        return -1;
     }
-    if (combo && !found->itemsMade) {
-        for (const std::wstring& value : found->values)
-            found->items.add(CString(value), false);
-        found->itemsMade = true;
-    }
+    KeptValues unkept;
+    KeptValues& found = keptValuesFor(util, names, kinds, distinct, unkept);
     if (combo && combo->GetCount() == 0) {
-        combo->addItems(found->items);
+        combo->addItems(itemsOf(found));
     } else if (combo) {
-        for (const std::wstring& value : found->values) {
+        for (const std::wstring& value : found.values) {
             // Items the combo held before are not offered twice.
             if (distinct && combo->FindStringExact(-1, value.c_str()) >= 0)
                 continue;
             combo->AddString(value.c_str());
         }
     }
-    return found->elements;
+    return found.elements;
 }
 
 CString getShortCutFileName(const CString& path) {

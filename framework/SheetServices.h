@@ -45,7 +45,10 @@ int alignIndex(const Element* el, int mode);
 /// the document: on the elements of kinds, or, without kinds, on every
 /// element that carries one of them. With reset the combo is emptied
 /// first; with flags bit 0 a value already listed is not added again.
-/// Returns the number of elements visited.
+/// Returns the number of elements visited. An empty combo is given the
+/// values as a pending list instead, read from the page as it is when the
+/// items are first read; then the answer is -1 (not visited yet). The
+/// combo must not outlive util.
 int fillAttrValues(DomUtBase* util, const std::vector<std::wstring>& names, const std::vector<int>& kinds,
                    CComboBox* combo, bool reset, int flags);
 

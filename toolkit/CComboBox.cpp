@@ -4,7 +4,36 @@
 
 CComboBox::CComboBox() : CWnd(L"combobox") {}
 
+void CComboBox::settle() const {
+    if (!wanted_)
+        return;
+    Wanted wanted = std::move(*wanted_);
+    wanted_.reset();
+    // Only the index: an editable combo shows the text it was given, a
+    // list shows its selected item.
+    cur_ = matching(wanted.text, wanted.exactOnly);
+}
+
+int CComboBox::matching(const CString& text, bool exactOnly) const {
+    int i = items_.find(-1, text, true);
+    if (i < 0 && !exactOnly && !text.IsEmpty())
+        i = items_.find(-1, text, false);
+    return i;
+}
+
+void CComboBox::selectMatching(const CString& text, bool exactOnly) {
+    if (items_.isPending()) {
+        wanted_ = Wanted{text, exactOnly};
+        cur_ = -1;
+    } else {
+        SetCurSel(matching(text, exactOnly));
+    }
+    if (isEditable())
+        edit_ = text;
+}
+
 int CComboBox::AddString(LPCTSTR text) {
+    settle();
     int at = items_.add(text, isSorted());
     if (cur_ >= at)
         ++cur_;
@@ -12,6 +41,7 @@ int CComboBox::AddString(LPCTSTR text) {
 }
 
 int CComboBox::InsertString(int index, LPCTSTR text) {
+    settle();
     int at = items_.insert(index, text);
     if (at < 0)
         return CB_ERR;
@@ -21,6 +51,7 @@ int CComboBox::InsertString(int index, LPCTSTR text) {
 }
 
 int CComboBox::DeleteString(UINT index) {
+    settle();
     int i = static_cast<int>(index);
     if (!items_.remove(i))
         return CB_ERR;
@@ -32,22 +63,36 @@ int CComboBox::DeleteString(UINT index) {
 }
 
 void CComboBox::ResetContent() {
+    wanted_.reset();
     items_.clear();
     cur_ = -1;
     edit_.Empty();
 }
 
 void CComboBox::addItems(const zel::ItemList& list) {
-    if (items_.count() == 0 && !isSorted()) {
-        items_ = list;
+    if (!items_.isPending() && items_.count() == 0) {
         cur_ = -1;
-        return;
+        if (!isSorted()) {
+            items_ = list;  // a pending list stays pending here
+            return;
+        }
+        if (list.isPending()) {
+            items_ = zel::ItemList::pending([list] {
+                zel::ItemList sorted;
+                for (const auto& item : list.items())
+                    sorted.add(item.text, true);
+                return sorted;
+            });
+            return;
+        }
     }
+    settle();
     for (const auto& item : list.items())
         AddString(item.text);
 }
 
 int CComboBox::GetLBText(int index, CString& text) const {
+    settle();
     if (!items_.valid(index)) {
         text.Empty();
         return CB_ERR;
@@ -57,6 +102,7 @@ int CComboBox::GetLBText(int index, CString& text) const {
 }
 
 int CComboBox::GetLBText(int index, LPTSTR buffer) const {
+    settle();
     if (!items_.valid(index) || !buffer)
         return CB_ERR;
     const CString& t = items_.at(index).text;
@@ -65,10 +111,12 @@ int CComboBox::GetLBText(int index, LPTSTR buffer) const {
 }
 
 int CComboBox::GetLBTextLen(int index) const {
+    settle();
     return items_.valid(index) ? items_.at(index).text.GetLength() : CB_ERR;
 }
 
 int CComboBox::SetItemData(int index, DWORD_PTR data) {
+    settle();
     if (!items_.valid(index))
         return CB_ERR;
     items_.edit(index).data = data;
@@ -76,14 +124,17 @@ int CComboBox::SetItemData(int index, DWORD_PTR data) {
 }
 
 DWORD_PTR CComboBox::GetItemData(int index) const {
+    settle();
     return items_.valid(index) ? items_.at(index).data : static_cast<DWORD_PTR>(CB_ERR);
 }
 
 void* CComboBox::GetItemDataPtr(int index) const {
+    settle();
     return items_.valid(index) ? reinterpret_cast<void*>(items_.at(index).data) : reinterpret_cast<void*>(-1);
 }
 
 int CComboBox::SetCurSel(int index) {
+    wanted_.reset();
     if (!items_.valid(index)) {
         cur_ = -1;
         edit_.Empty();
@@ -113,10 +164,12 @@ void CComboBox::SetWindowText(LPCTSTR text) {
 }
 
 void CComboBox::GetWindowText(CString& text) const {
-    if (isEditable())
+    if (isEditable()) {
         text = edit_;
-    else
-        text = items_.valid(cur_) ? items_.at(cur_).text : CString();
+        return;
+    }
+    settle();
+    text = items_.valid(cur_) ? items_.at(cur_).text : CString();
 }
 
 BOOL CComboBox::LimitText(int count) {
@@ -144,6 +197,7 @@ int CComboBox::SetDroppedWidth(UINT width) {
 }
 
 bool CComboBox::userSelect(int index) {
+    settle();
     if (!items_.valid(index))
         return false;
     dropped_ = true;
@@ -170,6 +224,7 @@ bool CComboBox::userType(const CString& text) {
         t.MakeLower();
     edit_ = t;
     cur_ = -1;
+    wanted_.reset();
     notifyParent(CBN_EDITUPDATE);
     notifyParent(CBN_EDITCHANGE);
     return true;
@@ -179,6 +234,7 @@ void CComboBox::takeOver(CWnd& from) {
     if (auto* c = dynamic_cast<CComboBox*>(&from)) {
         items_ = c->items_;
         cur_ = c->cur_;
+        wanted_ = c->wanted_;
         edit_ = c->edit_;
         limit_ = c->limit_;
         droppedWidth_ = c->droppedWidth_;

@@ -3,6 +3,8 @@
 // with an edit field (CBS_DROPDOWN, CBS_SIMPLE). Items carry item data. The
 // window text is the edit text, or the selected item's text for a list.
 
+#include <optional>
+
 #include "toolkit/CWnd.h"
 #include "toolkit/ItemList.h"
 
@@ -18,9 +20,13 @@ public:
     void ResetContent();
     /// Adds every item of list in order. An empty, unsorted combo takes the
     /// list's items as they are, shared with the list until either changes:
-    /// no work per item however long the list.
+    /// no work per item however long the list. An empty combo given a
+    /// pending list stays pending (sorted when the items are made).
     void addItems(const zel::ItemList& list);
-    int GetCount() const { return items_.count(); }
+    int GetCount() const {
+        settle();
+        return items_.count();
+    }
     int GetLBText(int index, CString& text) const;
     int GetLBText(int index, LPTSTR buffer) const;
     int GetLBTextLen(int index) const;
@@ -30,15 +36,30 @@ public:
     void* GetItemDataPtr(int index) const;
 
     // Selection and searching (case-blind; start -1 searches from the top).
-    int GetCurSel() const { return cur_; }
+    int GetCurSel() const {
+        settle();
+        return cur_;
+    }
     /// Selects index and shows its text; -1 or a bad index clears both
     /// (a bad index answers CB_ERR).
     int SetCurSel(int index);
-    int FindString(int start, LPCTSTR prefix) const { return items_.find(start, prefix, false); }
-    int FindStringExact(int start, LPCTSTR text) const { return items_.find(start, text, true); }
+    int FindString(int start, LPCTSTR prefix) const {
+        settle();
+        return items_.find(start, prefix, false);
+    }
+    int FindStringExact(int start, LPCTSTR text) const {
+        settle();
+        return items_.find(start, text, true);
+    }
     /// Selects the first item that starts with prefix; CB_ERR (selection
     /// unchanged) when none does.
     int SelectString(int start, LPCTSTR prefix);
+    /// Selects the item whose text is text, else (unless exactOnly) the
+    /// first that starts with it; none when text is empty or nothing
+    /// matches. An editable combo shows text itself. While the items are
+    /// still to be made (a pending list) the choice waits for them: the
+    /// list is not made for it.
+    void selectMatching(const CString& text, bool exactOnly);
 
     // The edit part and the list part.
     void SetWindowText(LPCTSTR text) override;
@@ -67,8 +88,17 @@ protected:
     void takeOver(CWnd& from) override;
 
 private:
+    struct Wanted {
+        CString text;
+        bool exactOnly = false;
+    };
+    /// Makes a selection that waits for a pending list.
+    void settle() const;
+    int matching(const CString& text, bool exactOnly) const;
+
     zel::ItemList items_;
-    int cur_ = -1;
+    mutable int cur_ = -1;
+    mutable std::optional<Wanted> wanted_;
     CString edit_;
     UINT limit_ = 0x7FFFFFFE;
     int droppedWidth_ = 0;

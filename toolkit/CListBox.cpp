@@ -2,7 +2,57 @@
 
 CListBox::CListBox() : CWnd(L"listbox") {}
 
+void CListBox::settle() const {
+    if (!wantedData_)
+        return;
+    DWORD_PTR data = *wantedData_;
+    wantedData_.reset();
+    cur_ = -1;
+    for (int i = 0; i < items_.count(); ++i)
+        if (items_.at(i).data == data) {
+            cur_ = i;
+            return;
+        }
+}
+
+void CListBox::selectData(DWORD_PTR data) {
+    if (isMultiple())
+        return;
+    wantedData_ = data;
+    cur_ = -1;
+    if (!items_.isPending())
+        settle();
+}
+
+void CListBox::addItems(const zel::ItemList& list) {
+    if (!items_.isPending() && items_.count() == 0) {
+        cur_ = -1;
+        top_ = 0;
+        wantedData_.reset();
+        if (!(GetStyle() & LBS_SORT)) {
+            items_ = list;
+            return;
+        }
+        items_ = zel::ItemList::pending([list] {
+            zel::ItemList sorted;
+            for (const auto& item : list.items()) {
+                int at = sorted.add(item.text, true);
+                sorted.edit(at).data = item.data;
+            }
+            return sorted;
+        });
+        return;
+    }
+    settle();
+    for (const auto& item : list.items()) {
+        int at = AddString(item.text);
+        if (at >= 0)
+            items_.edit(at).data = item.data;
+    }
+}
+
 int CListBox::AddString(LPCTSTR text) {
+    settle();
     int at = items_.add(text, (GetStyle() & LBS_SORT) != 0);
     if (cur_ >= at)
         ++cur_;
@@ -10,6 +60,7 @@ int CListBox::AddString(LPCTSTR text) {
 }
 
 int CListBox::InsertString(int index, LPCTSTR text) {
+    settle();
     int at = items_.insert(index, text);
     if (at < 0)
         return LB_ERR;
@@ -19,6 +70,7 @@ int CListBox::InsertString(int index, LPCTSTR text) {
 }
 
 int CListBox::DeleteString(UINT index) {
+    settle();
     int i = static_cast<int>(index);
     if (!items_.remove(i))
         return LB_ERR;
@@ -30,12 +82,14 @@ int CListBox::DeleteString(UINT index) {
 }
 
 void CListBox::ResetContent() {
+    wantedData_.reset();
     items_.clear();
     cur_ = -1;
     top_ = 0;
 }
 
 int CListBox::GetText(int index, CString& text) const {
+    settle();
     if (!items_.valid(index)) {
         text.Empty();
         return LB_ERR;
@@ -45,10 +99,12 @@ int CListBox::GetText(int index, CString& text) const {
 }
 
 int CListBox::GetTextLen(int index) const {
+    settle();
     return items_.valid(index) ? items_.at(index).text.GetLength() : LB_ERR;
 }
 
 int CListBox::SetItemData(int index, DWORD_PTR data) {
+    settle();
     if (!items_.valid(index))
         return LB_ERR;
     items_.edit(index).data = data;
@@ -56,16 +112,22 @@ int CListBox::SetItemData(int index, DWORD_PTR data) {
 }
 
 DWORD_PTR CListBox::GetItemData(int index) const {
+    settle();
     return items_.valid(index) ? items_.at(index).data : static_cast<DWORD_PTR>(LB_ERR);
 }
 
 void* CListBox::GetItemDataPtr(int index) const {
+    settle();
     return items_.valid(index) ? reinterpret_cast<void*>(items_.at(index).data) : reinterpret_cast<void*>(-1);
 }
 
-int CListBox::GetCurSel() const { return cur_; }
+int CListBox::GetCurSel() const {
+    settle();
+    return cur_;
+}
 
 int CListBox::SetCurSel(int index) {
+    wantedData_.reset();
     if (isMultiple())
         return LB_ERR;  // as the classic control: use SetSel
     if (!items_.valid(index)) {
@@ -77,6 +139,7 @@ int CListBox::SetCurSel(int index) {
 }
 
 int CListBox::SelectString(int start, LPCTSTR prefix) {
+    settle();
     int i = FindString(start, prefix);
     if (i < 0)
         return LB_ERR;
@@ -88,12 +151,14 @@ int CListBox::SelectString(int start, LPCTSTR prefix) {
 }
 
 int CListBox::GetSel(int index) const {
+    settle();
     if (!items_.valid(index))
         return LB_ERR;
     return isMultiple() ? items_.at(index).selected : (index == cur_);
 }
 
 int CListBox::SetSel(int index, BOOL select) {
+    settle();
     if (!isMultiple())
         return LB_ERR;
     if (index == -1) {
@@ -109,6 +174,7 @@ int CListBox::SetSel(int index, BOOL select) {
 }
 
 int CListBox::GetSelCount() const {
+    settle();
     if (!isMultiple())
         return LB_ERR;
     int n = 0;
@@ -118,6 +184,7 @@ int CListBox::GetSelCount() const {
 }
 
 int CListBox::GetSelItems(int max, int* indexes) const {
+    settle();
     if (!isMultiple())
         return LB_ERR;
     int n = 0;
@@ -128,6 +195,7 @@ int CListBox::GetSelItems(int max, int* indexes) const {
 }
 
 int CListBox::SetTopIndex(int index) {
+    settle();
     if (!items_.valid(index))
         return LB_ERR;
     top_ = index;
@@ -135,6 +203,7 @@ int CListBox::SetTopIndex(int index) {
 }
 
 bool CListBox::userSelect(int index) {
+    settle();
     if (!items_.valid(index))
         return false;
     if (isMultiple()) {
@@ -160,6 +229,7 @@ void CListBox::takeOver(CWnd& from) {
     if (auto* l = dynamic_cast<CListBox*>(&from)) {
         items_ = l->items_;
         cur_ = l->cur_;
+        wantedData_ = l->wantedData_;
         top_ = l->top_;
     }
 }

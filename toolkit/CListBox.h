@@ -2,6 +2,8 @@
 // The list box ("listbox"): items with item data, one selection or several
 // (LBS_MULTIPLESEL, LBS_EXTENDEDSEL), and a double-click notification.
 
+#include <optional>
+
 #include "toolkit/CWnd.h"
 #include "toolkit/ItemList.h"
 
@@ -13,7 +15,14 @@ public:
     int InsertString(int index, LPCTSTR text);
     int DeleteString(UINT index);
     void ResetContent();
-    int GetCount() const { return items_.count(); }
+    /// An empty list box takes list as it is (a pending list stays
+    /// pending, sorted when made if the style sorts); otherwise its items
+    /// are added one by one.
+    void addItems(const zel::ItemList& list);
+    int GetCount() const {
+        settle();
+        return items_.count();
+    }
     int GetText(int index, CString& text) const;
     int GetTextLen(int index) const;
     int SetItemData(int index, DWORD_PTR data);
@@ -24,9 +33,19 @@ public:
     /// One selection: the selected item; several: the item with the caret.
     int GetCurSel() const;
     int SetCurSel(int index);
-    int FindString(int start, LPCTSTR prefix) const { return items_.find(start, prefix, false); }
-    int FindStringExact(int start, LPCTSTR text) const { return items_.find(start, text, true); }
+    int FindString(int start, LPCTSTR prefix) const {
+        settle();
+        return items_.find(start, prefix, false);
+    }
+    int FindStringExact(int start, LPCTSTR text) const {
+        settle();
+        return items_.find(start, text, true);
+    }
     int SelectString(int start, LPCTSTR prefix);
+    /// One selection: selects the first item whose data is data (none if
+    /// no item has it). While the items are still to be made the choice
+    /// waits for them: the list is not made for it.
+    void selectData(DWORD_PTR data);
     // Several selections.
     int GetSel(int index) const;
     /// index -1 selects or clears every item.
@@ -49,7 +68,11 @@ protected:
     void takeOver(CWnd& from) override;
 
 private:
+    /// Makes a selection that waits for a pending list.
+    void settle() const;
+
     zel::ItemList items_;
-    int cur_ = -1;
+    mutable int cur_ = -1;
+    mutable std::optional<DWORD_PTR> wantedData_;
     int top_ = 0;
 };

@@ -221,12 +221,8 @@ static void exchangeComboString(CDataExchange* pDX, int id, CString& value, bool
         value = c->windowText();
         return;
     }
-    int i = c->FindStringExact(-1, value);
-    if (i < 0 && !exactOnly && !value.IsEmpty())
-        i = c->FindString(-1, value);
-    c->SetCurSel(i);
-    if (c->isEditable())
-        c->SetWindowText(value);
+    // A list still to be made keeps the choice until it is read.
+    c->selectMatching(value, exactOnly);
 }
 
 void DDX_CBString(CDataExchange* pDX, int id, CString& value) { exchangeComboString(pDX, id, value, false); }

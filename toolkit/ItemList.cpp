@@ -23,16 +23,48 @@ bool startsWithNoCase(const CString& text, const CString& prefix) {
     return true;
 }
 
+std::uint64_t nextGeneration() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
 }  // namespace
 
-ItemList::ItemList() : s_(std::make_shared<Store>()) {}
+ItemList::ItemList() : s_(std::make_shared<Store>()) { s_->generation = nextGeneration(); }
+
+ItemList ItemList::pending(Producer produce) {
+    ItemList list;
+    list.s_->producer = std::move(produce);
+    return list;
+}
+
+ItemList::Store& ItemList::ready() const {
+    Store& st = *s_;
+    if (!st.producer)
+        return st;
+    // Taken out first: the producer runs once even if it reads this list.
+    Producer produce = std::move(st.producer);
+    st.producer = nullptr;
+    ItemList made = produce();
+    Store& from = made.ready();
+    if (made.s_.use_count() == 1)
+        st.items = std::move(from.items);
+    else
+        st.items = from.items;
+    st.byFoldedText.clear();
+    st.indexed = false;
+    st.generation = nextGeneration();
+    return st;
+}
 
 ItemList::Store& ItemList::own() {
+    ready();
     if (s_.use_count() > 1) {
         auto copy = std::make_shared<Store>();
         copy->items = s_->items;
         s_ = std::move(copy);
     }
+    s_->generation = nextGeneration();
     return *s_;
 }
 
@@ -40,7 +72,7 @@ int ItemList::add(const CString& text, bool sorted) {
     int at = count();
     if (sorted) {
         // The first item that sorts after text, so equal texts keep the order they came in.
-        const std::vector<Item>& items = s_->items;
+        const std::vector<Item>& items = ready().items;
         auto after = std::upper_bound(items.begin(), items.end(), text,
                                       [](const CString& t, const Item& item) { return item.text.CompareNoCase(t) > 0; });
         at = static_cast<int>(after - items.begin());
@@ -72,10 +104,14 @@ bool ItemList::remove(int index) {
 }
 
 void ItemList::clear() {
-    // A list shared with a copy is let go rather than emptied under it.
-    if (s_.use_count() > 1)
-        s_ = std::make_shared<Store>();
+    // A list shared with a copy is let go rather than emptied under it; a
+    // producer nobody asked goes unrun.
+    if (s_.use_count() > 1 || isPending()) {
+        *this = ItemList();
+        return;
+    }
     s_->items.clear();
+    s_->generation = nextGeneration();
     forgetIndex();
 }
 
@@ -95,7 +131,7 @@ int ItemList::find(int start, const CString& text, bool exact) const {
         return -1;
     int from = (start < 0 || start >= n) ? 0 : start + 1;
     if (exact) {
-        Store& st = *s_;
+        Store& st = ready();
         if (!st.indexed) {
             for (int i = 0; i < n; ++i)
                 st.byFoldedText[folded(st.items[i].text)].push_back(i);
@@ -108,9 +144,10 @@ int ItemList::find(int start, const CString& text, bool exact) const {
         auto next = std::lower_bound(places.begin(), places.end(), from);
         return next != places.end() ? *next : places.front();
     }
+    const std::vector<Item>& items = s_->items;
     for (int k = 0; k < n; ++k) {
         int i = (from + k) % n;
-        if (startsWithNoCase(s_->items[i].text, text))
+        if (startsWithNoCase(items[i].text, text))
             return i;
     }
     return -1;

@@ -2,6 +2,8 @@
 // typing go to the toolkit as the user's; the items, the selection and the
 // edit text shown are the toolkit's.
 
+#include <cstdint>
+
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
@@ -47,9 +49,12 @@ public:
     }
 
     void showPopup() override {
-        // Pages may fill the list when it drops down, so it is asked first.
+        // Pages may fill the list when it drops down, so it is asked first;
+        // a list still to be made is made now, and only now.
         if (!syncing() && !owner().dialog().isEnded()) {
             mirrored().notifyParent(CBN_DROPDOWN);
+            if (auto* combo = dynamic_cast<CComboBox*>(&mirrored()))
+                combo->GetCount();
             owner().sync();
         }
         QComboBox::showPopup();
@@ -59,21 +64,28 @@ public:
         auto* combo = dynamic_cast<CComboBox*>(&mirrored());
         if (!combo)
             return;
-        QStringList texts;
-        for (const auto& item : combo->items().items())
-            texts << toQt(item.text);
-        QStringList shown;
-        for (int i = 0; i < count(); ++i)
-            shown << itemText(i);
-        if (texts != shown) {
+        // Runs at every keystroke: the items are copied only when the
+        // toolkit's list changed, and a list still to be made is not read
+        // (nor its selection, which waits for it) until the popup opens.
+        const zel::ItemList& items = combo->items();
+        bool pending = items.isPending();
+        if (items.generation() != shownGeneration_) {
             clear();
-            addItems(texts);
+            if (!pending) {
+                QStringList texts;
+                texts.reserve(static_cast<int>(items.items().size()));
+                for (const auto& item : items.items())
+                    texts << toQt(item.text);
+                addItems(texts);
+            }
+            shownGeneration_ = items.generation();
         }
         // The caret is taken before a change of selection clears the field,
         // so typing goes on where it was.
         int caret = isEditable() ? lineEdit()->cursorPosition() : 0;
-        if (currentIndex() != combo->GetCurSel())
-            setCurrentIndex(combo->GetCurSel());
+        int selected = pending ? -1 : combo->GetCurSel();
+        if (currentIndex() != selected)
+            setCurrentIndex(selected);
         if (isEditable()) {
             QString edit = toQt(combo->windowText());
             if (lineEdit()->text() != edit) {
@@ -82,6 +94,9 @@ public:
             }
         }
     }
+
+private:
+    std::uint64_t shownGeneration_ = 0;  // no list has generation 0
 };
 
 }  // namespace

@@ -1,9 +1,12 @@
 // List boxes. Clicks, double-clicks and the arrow keys go to the toolkit as
 // the user's; Qt never changes the selection itself, it shows the toolkit's.
 
+#include <cstdint>
+
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QTimer>
 
 #include "gui/Mirror.h"
 #include "gui/QtConvert.h"
@@ -29,14 +32,16 @@ public:
         auto* list = dynamic_cast<CListBox*>(&mirrored());
         if (!list)
             return;
+        // A list still to be made is read when it comes into view (its tab
+        // shown), not before; a made one is copied only when it changed.
+        if (list->items().isPending() && !isVisible())
+            return;
         const auto& items = list->items().items();
-        bool same = count() == static_cast<int>(items.size());
-        for (int i = 0; same && i < count(); ++i)
-            same = item(i)->text() == toQt(items[i].text);
-        if (!same) {
+        if (list->items().generation() != shownGeneration_) {
             clear();
             for (const auto& it : items)
                 addItem(toQt(it.text));
+            shownGeneration_ = list->items().generation();
         }
         clearSelection();
         int current = list->GetCurSel();
@@ -50,6 +55,19 @@ public:
     }
 
 protected:
+    void showEvent(QShowEvent* event) override {
+        QListWidget::showEvent(event);
+        // Shown in the middle of a sync that passed over it while hidden:
+        // it catches up right after.
+        if (!syncing())
+            syncState();
+        else
+            QTimer::singleShot(0, this, [this] {
+                if (!syncing())
+                    syncState();
+            });
+    }
+
     void mousePressEvent(QMouseEvent* event) override {
         setFocus(Qt::MouseFocusReason);
         int row = indexAt(event->position().toPoint()).row();
@@ -78,6 +96,9 @@ protected:
         CWnd& w = mirrored();
         act([&w, to] { return zel::user::choose(w, to); });
     }
+
+private:
+    std::uint64_t shownGeneration_ = 0;  // no list has generation 0
 };
 
 }  // namespace

@@ -124,6 +124,40 @@ TEST(QtSheet, WidgetsShowWhatTheToolkitKeeps) {
     EXPECT_EQ(sheet.name.applied, 0);
 }
 
+TEST(QtSheet, AListStillToBeMadeIsMadeWhenItDropsDown) {
+    RowSheet sheet;
+    QtDriver driver;
+    int runs = 0;
+    int countWhileClosed = -1, shownAfterPick = -1;
+    runUnder(driver, sheet, [&](CDialog& d) {
+        if (&d != &sheet)
+            return;
+        ModalWindow* w = driver.windowFor(sheet);
+        auto* kinds = dynamic_cast<CComboBox*>(sheet.name.GetDlgItem(kKind));
+        ASSERT_TRUE(kinds);
+        kinds->ResetContent();
+        kinds->addItems(zel::ItemList::pending([&runs] {
+            ++runs;
+            zel::ItemList list;
+            for (const wchar_t* s : {L"一", L"二", L"三"})
+                list.add(s, false);
+            return list;
+        }));
+        // Syncing again and again (each keystroke elsewhere) leaves it unread.
+        typeText(widget<QLineEdit>(driver, sheet, kName), "ab");
+        w->sync();
+        auto* shown = widget<QComboBox>(driver, sheet, kKind);
+        countWhileClosed = shown->count();
+        EXPECT_EQ(runs, 0);
+        pickFromList(shown, 1);
+        shownAfterPick = shown->currentIndex();
+        pressKey(w, Qt::Key_Escape);
+    });
+    EXPECT_EQ(countWhileClosed, 0);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(shownAfterPick, 1);
+}
+
 TEST(QtSheet, RowsSwitchInTheObjectListBarAndComeBack) {
     RowSheet sheet;
     QtDriver driver;

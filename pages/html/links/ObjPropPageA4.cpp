@@ -1,6 +1,7 @@
 #include "pages/html/links/ObjPropPageA4.h"
 
 #include <cstdint>
+#include <unordered_set>
 
 #include "framework/CZelObjPropDlg.h"
 #include "framework/SheetServices.h"
@@ -73,27 +74,41 @@ const std::vector<std::wstring>& mailAddressesOf(Document* doc) {
 
 }  // namespace
 
-void CZelObjPropPageA4::fillAddressList() {
+void CZelObjPropPageA4::fillAddressList(const std::wstring& own) {
     addressCombo_.ResetContent();
     Element* el = link_->getElement();
     Document* doc = el ? el->getOwnerDocument() : nullptr;
-    if (doc)
-        for (const std::wstring& address : mailAddressesOf(doc))
-            addressCombo_.AddString(CString(address), 1, 1);
-    std::vector<CString> recent;
-    CZelRecentList(CZelRecentList::kMailAddresses).ReadList(recent);
-    for (const CString& address : recent)
-        addressCombo_.AddString(address, 1, 1);
+    // Read when the list is first looked at, from the page as it is then:
+    // the document is the host's and outlives the dialog.
+    bool sorted = addressCombo_.isSorted();
+    addressCombo_.addItems(zel::ItemList::pending([doc, own, sorted] {
+        zel::ItemList list;
+        // Each address once, as written (case kept apart), none empty.
+        std::unordered_set<std::wstring> listed;
+        auto offer = [&](const std::wstring& address) {
+            if (!address.empty() && listed.insert(address).second)
+                list.add(CString(address), sorted);
+        };
+        if (doc)
+            for (const std::wstring& address : mailAddressesOf(doc))
+                offer(address);
+        std::vector<CString> recent;
+        CZelRecentList(CZelRecentList::kMailAddresses).ReadList(recent);
+        for (const CString& address : recent)
+            offer(address.str());
+        offer(own);
+        return list;
+    }));
 }
 
 BOOL CZelObjPropPageA4::initPage() {
     addressCombo_.SubclassDlgItem(IDC_LINK_MAIL_ADDRESS, this);
-    fillAddressList();
     Element* el = link_->getElement();
     std::wstring href = Zelopp::eDom::GetAttrValue(el, L"HREF");
     std::wstring address, subject, body;
-    if (!href.empty() && CZelDomUtForm::getSubjectAddress(href, address, subject, body)) {
-        addressCombo_.AddString(CString(address), 1, 1);
+    bool mail = !href.empty() && CZelDomUtForm::getSubjectAddress(href, address, subject, body);
+    fillAddressList(mail ? address : std::wstring());
+    if (mail) {
         address_ = address;
         subject_ = CZelUrlEncode::decodeUrl(CString(subject), encodingFlags());
         body_ = CZelUrlEncode::decodeUrl(CString(body), encodingFlags());

@@ -5,6 +5,8 @@
 // takes no part in the address that travels between the other pages: it
 // always starts from the element's HREF.
 
+#include <string>
+
 #include "framework/CZelPropPage.h"
 #include "platform/services/CZelComboBoxEx.h"
 
@@ -32,7 +34,9 @@ protected:
     const MessageMap* GetMessageMap() const override;
 
 private:
-    void fillAddressList();
+    /// The page's mail addresses, the recent ones and own (the link's),
+    /// each once, gathered when the list is first read.
+    void fillAddressList(const std::wstring& own);
     /// The URL encoding the addresses are written with.
     static int encodingFlags();
     void OnChange();

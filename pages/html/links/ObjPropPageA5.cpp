@@ -121,17 +121,35 @@ void CZelObjPropPageA5::fillList() {
     if (!util)
         return;
     Element* self = link_->getElement();
-    for (const auto& [text, el] : labelsOf(util, COptionEngineer::flag(OptionKey::kIdsAsLabels, false))) {
-        int index = list_.AddString(CString(text));
-        if (index < 0)
-            continue;
-        list_.SetItemDataPtr(index, el);
-        if (el == self)
-            list_.SetCurSel(index);
-    }
+    bool idsAsLabels = COptionEngineer::flag(OptionKey::kIdsAsLabels, false);
+    // The page's labels are read when the list is first looked at, from the
+    // page as it is then. util belongs to the host adapter, which outlives
+    // the dialog.
+    bool sorted = (list_.GetStyle() & LBS_SORT) != 0;
+    list_.addItems(zel::ItemList::pending([util, idsAsLabels, sorted] {
+        zel::ItemList list;
+        for (const auto& [text, el] : labelsOf(util, idsAsLabels)) {
+            int index = list.add(CString(text), sorted);
+            list.edit(index).data = reinterpret_cast<DWORD_PTR>(el);
+        }
+        return list;
+    }));
+    list_.selectData(reinterpret_cast<DWORD_PTR>(self));
+    selfListed_ = isListed(self, idsAsLabels);
+}
+
+bool CZelObjPropPageA5::isListed(const Element* el, bool idsAsLabels) {
+    if (!el)
+        return false;
+    if (el->getElementID() == ElementKind::A)
+        return isUsableLabel(el->getAttribute(L"NAME")) || isUsableLabel(el->getAttribute(L"ID"));
+    return idsAsLabels && !el->getAttribute(L"ID").empty();
 }
 
 Element* CZelObjPropPageA5::selectedElement() const {
+    // While the list is unread its selection is the link itself, if listed.
+    if (list_.items().isPending())
+        return selfListed_ ? link_->getElement() : nullptr;
     int index = list_.GetCurSel();
     return index < 0 ? nullptr : static_cast<Element*>(list_.GetItemDataPtr(index));
 }

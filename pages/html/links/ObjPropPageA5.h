@@ -43,10 +43,13 @@ private:
     void OnAdvanced();
     void OnElementDialog();
     Element* selectedElement() const;
+    /// Whether el is among the labels the list offers (read from el alone).
+    static bool isListed(const Element* el, bool idsAsLabels);
 
     eAttr::Ai::LinkPage* link_;
     CZekIMOffEdit labelEdit_;
     CListBox list_;
+    bool selfListed_ = false;  ///< the link is in the list (selected there)
     CString label_;
     std::wstring loadedName_;
     std::wstring loadedId_;

@@ -126,7 +126,7 @@ BOOL CZelObjPropPageTable::initPage() {
     }
     colorButton_.SubclassDlgItem(IDC_TABLE_COLOR_BUTTON, this);
     fillColorCombo(dynamic_cast<CComboBox*>(GetDlgItem(IDC_TABLE_COLOR)),
-                   owner_ ? owner_->usedColors() : std::vector<std::wstring>());
+                   owner_ ? owner_->usedColors() : nullptr);
     if (!element_)
         return TRUE;
     auto* util = domUtil();

@@ -114,7 +114,7 @@ BOOL CZelObjPropPageTd::initPage() {
         return TRUE;
     initialised_ = false;
     fillColorCombo(dynamic_cast<CComboBox*>(GetDlgItem(IDC_TD_COLOR)),
-                   owner_ ? owner_->usedColors() : std::vector<std::wstring>());
+                   owner_ ? owner_->usedColors() : nullptr);
     colorButton_.SubclassDlgItem(IDC_TD_COLOR_BUTTON, this);
     for (int id : kSpins)
         if (auto* spin = dynamic_cast<CSpinButtonCtrl*>(GetDlgItem(id)))

@@ -59,7 +59,7 @@ const MessageMap* CZelObjPropPageTr::GetMessageMap() const {
 BOOL CZelObjPropPageTr::initPage() {
     CZelPropPage::initPage();
     auto* colors = dynamic_cast<CComboBox*>(GetDlgItem(IDC_TR_COLOR));
-    fillColorCombo(colors, owner_ ? owner_->usedColors() : std::vector<std::wstring>());
+    fillColorCombo(colors, owner_ ? owner_->usedColors() : nullptr);
     colorButton_.SubclassDlgItem(IDC_TR_COLOR_BUTTON, this);
     auto* aligns = dynamic_cast<CComboBox*>(GetDlgItem(IDC_TR_ALIGN));
     auto* valigns = dynamic_cast<CComboBox*>(GetDlgItem(IDC_TR_VALIGN));

@@ -100,16 +100,27 @@ bool refuseNumber(CWnd* page, int id, const CString& text) {
     return true;
 }
 
-void fillColorCombo(CComboBox* combo, const std::vector<std::wstring>& used) {
+void fillColorCombo(CComboBox* combo, std::function<std::vector<std::wstring>()> used) {
     if (!combo)
         return;
-    for (const std::wstring& color : used)
-        combo->AddString(color.c_str());
-    std::vector<CString> names;
-    cns::loadColorNames(names, true);
-    for (const CString& name : names)
-        if (!name.IsEmpty())
-            combo->AddString(name);
+    auto items = [used = std::move(used)] {
+        zel::ItemList list;
+        if (used)
+            for (const std::wstring& color : used())
+                list.add(CString(color), false);
+        std::vector<CString> names;
+        cns::loadColorNames(names, true);
+        for (const CString& name : names)
+            if (!name.IsEmpty())
+                list.add(name, false);
+        return list;
+    };
+    // Whatever the combo held comes first, as the colours were added after it.
+    if (combo->items().isPending() || combo->GetCount() != 0) {
+        combo->addItems(items());
+        return;
+    }
+    combo->addItems(zel::ItemList::pending(std::move(items)));
 }
 
 CString colorComboText(CComboBox* combo, bool selectionChanged) {

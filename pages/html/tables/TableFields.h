@@ -3,6 +3,7 @@
 // unit combos, the colour combo with its colour button, the width split
 // into a number and a unit, and the check of their number fields.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,8 +57,9 @@ long leadingNumber(const CString& text);
 /// page and returns true.
 bool refuseNumber(CWnd* page, int id, const CString& text);
 
-/// Fills the colour combo: the document's colours, then the colour names.
-void fillColorCombo(CComboBox* combo, const std::vector<std::wstring>& used);
+/// Fills the colour combo: the document's colours (used, asked when the
+/// items are first read), then the colour names.
+void fillColorCombo(CComboBox* combo, std::function<std::vector<std::wstring>()> used);
 /// The colour combo's text after a selection or typing: the selected
 /// entry's text, else the typed one.
 CString colorComboText(CComboBox* combo, bool selectionChanged);

@@ -173,8 +173,12 @@ void TablePage::bind(const HTMLRange& range) {
     if (row_)
         loadRow();
     titleId = IDS_TITLE_TABLE;
-    Document* doc = (table_ ? table_ : target)->getOwnerDocument();
-    usedColors_ = usedColorsOf(doc, isJspEnabled());
+    // The document's colours are read only when a colour list drops down.
+    document_ = (table_ ? table_ : target)->getOwnerDocument();
+}
+
+std::function<std::vector<std::wstring>()> TablePage::usedColors() const {
+    return [doc = document_, dynamic = isJspEnabled()] { return usedColorsOf(doc, dynamic); };
 }
 
 void TablePage::replaceCell(Element* old, Element* now) {

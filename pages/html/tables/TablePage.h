@@ -6,6 +6,7 @@
 // uses for every colour combo of those pages, and writes the dynamic-table
 // and classification attributes at commit.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,7 +47,10 @@ public:
     /// A cell of the list was replaced (changed between TD and TH): the
     /// list, and what commit writes, follow it.
     void replaceCell(Element* old, Element* now);
-    const std::vector<std::wstring>& usedColors() const { return usedColors_; }
+    /// The colours the document uses, read when called, from the page as
+    /// it is then. Holds only the document (the host's), so it may outlive
+    /// this page.
+    std::function<std::vector<std::wstring>()> usedColors() const;
     int tableKind() const { return tableKind_; }
     bool isJspEnabled() const;
     /// The row classification applies: a table and a row, at most one cell.
@@ -75,7 +79,7 @@ private:
     Element* table_ = nullptr;
     Element* row_ = nullptr;
     std::vector<Element*> cells_;
-    std::vector<std::wstring> usedColors_;
+    Document* document_ = nullptr;
     bool hasInnerLoop_ = false, hasOuterLoop_ = false;
     std::wstring innerLoopProperty_, outerLoopProperty_;
     LoopVariables innerLoop_{L"INNER"}, outerLoop_{L"OUTER"};

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "framework/eBook.h"
@@ -15,6 +16,8 @@
 #include "resources/ids/links.h"
 #include "resources/ids/mobile.h"
 #include "tests/support/FrameworkFixture.h"
+#include "toolkit/CComboBox.h"
+#include "toolkit/CListBox.h"
 #include "toolkit/CPropertySheet.h"
 #include "toolkit/MessageBox.h"
 #include "toolkit/UserActions.h"
@@ -356,4 +359,100 @@ TEST(LinkSheet, TheMailLinkIsRewrittenOnlyWhenItsFieldsChange) {
     EXPECT_TRUE(edit(page, page.byId(L"m"), {"set IDC_LINK_MAIL_SUBJECT there", "ok"}));
     // Only the subject's value is rewritten; the keys keep the page's spelling.
     EXPECT_EQ(page.byId(L"m")->getAttribute(L"HREF"), L"mailto:a@b.jp?subject=there&amp;Body=x");
+}
+
+TEST(LinkSheet, TheAddressListsWaitUntilReadThenReadThePageAsItIsThen) {
+    struct Case {
+        const char* link;
+        int combo;
+        const wchar_t* shown;
+        const wchar_t* lateHref;    ///< given to another link while the sheet is open
+        const wchar_t* lateOffer;   ///< what the list then offers for it
+    } cases[] = {
+        {"<a id=x href=\"https://a.jp/\">", IDC_LINK_URL, L"https://a.jp/", L"https://late.jp/", L"https://late.jp/"},
+        {"<a id=x href=\"mailto:x@y.jp\">", IDC_LINK_MAIL_ADDRESS, L"x@y.jp", L"mailto:late@y.jp", L"late@y.jp"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.link);
+        HostPage page(pageWith(std::string(c.link) +
+                               "x</a><a href=\"b.html\">b</a><a href=\"mailto:c@d.jp\">c</a><a id=late>l</a>"));
+        eAttr::Ai::eBook book(&page.adapter, HostPage::rangeOf(page.byId(L"x")), nullptr, true);
+        std::vector<CString> offered;
+        int selected = -2;
+        page.runWith(book, [&](CDialog& d) {
+            auto* combo = dynamic_cast<CComboBox*>(zel::user::findControl(d, c.combo));
+            ASSERT_NE(combo, nullptr);
+            EXPECT_TRUE(combo->items().isPending());
+            EXPECT_EQ(combo->windowText(), c.shown);  // shown at once, the list unread
+            page.byId(L"late")->setAttribute(L"HREF", c.lateHref);
+            offered = zel::user::itemTexts(*combo);
+            selected = combo->GetCurSel();
+            zel::user::pressButton(d, IDCANCEL);
+        });
+        ASSERT_GE(selected, 0);
+        ASSERT_LT(selected, static_cast<int>(offered.size()));
+        EXPECT_EQ(offered[selected], c.shown);  // the choice the load made, once read
+        EXPECT_NE(std::find(offered.begin(), offered.end(), CString(c.lateOffer)), offered.end());
+    }
+
+    // A list nobody reads is never gathered: the sheet closes with it unread.
+    HostPage page(pageWith("<a id=x href=\"https://a.jp/\">x</a><a href=\"b.html\">b</a>"));
+    eAttr::Ai::eBook book(&page.adapter, HostPage::rangeOf(page.byId(L"x")), nullptr, true);
+    bool unread = false;
+    page.runWith(book, [&](CDialog& d) {
+        auto* combo = dynamic_cast<CComboBox*>(zel::user::findControl(d, IDC_LINK_URL));
+        ASSERT_NE(combo, nullptr);
+        zel::user::setText(*combo, L"https://typed.jp/");
+        zel::user::pressButton(d, IDOK);
+        unread = combo->items().isPending();
+    });
+    EXPECT_TRUE(unread);
+    EXPECT_EQ(page.byId(L"x")->getAttribute(L"HREF"), L"https://typed.jp/");
+}
+
+TEST(LinkSheet, TheLabelListWaitsUntilReadWithItsSelectionAndButtonsAsIfRead) {
+    struct Case {
+        const char* link;
+        bool listed;  ///< the link's own label is in the list, selected
+    } cases[] = {
+        {"<a id=x name=me href=\"p.html\">", true},
+        {"<a id=x href=\"p.html\">", true},   // its ID is its label
+        {"<a id=\"#\" href=\"p.html\">", false},
+        {"<a href=\"p.html\">", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.link);
+        HostPage page(pageWith("<a name=first>f</a>" + std::string(c.link) + "x</a><a id=late>l</a>"));
+        Element* self = page.nth(L"a", 1);
+        eAttr::Ai::eBook book(&page.adapter, HostPage::rangeOf(self), nullptr, true);
+        bool pendingAtFirst = false, jumpBefore = false, jumpAfter = true;
+        std::vector<CString> offered;
+        CString selected;
+        page.runWith(book, [&](CDialog& d) {
+            auto* sheet = dynamic_cast<CPropertySheet*>(&d);
+            ASSERT_NE(sheet, nullptr);
+            for (int i = 0; i < sheet->GetPageCount(); ++i)
+                if (static_cast<int>(sheet->GetPage(i)->templateId()) == LinkPage::kNamePage)
+                    ASSERT_EQ(zel::user::selectTab(*sheet, i), "");
+            auto* list = dynamic_cast<CListBox*>(zel::user::findControl(d, IDC_LINK_NAME_LIST));
+            ASSERT_NE(list, nullptr);
+            pendingAtFirst = list->items().isPending();
+            jumpBefore = zel::user::findControl(d, IDC_LINK_JUMP)->IsWindowEnabled();
+            page.byId(L"late")->setAttribute(L"NAME", L"later");
+            offered = zel::user::itemTexts(*list);
+            if (list->GetCurSel() >= 0)
+                list->GetText(list->GetCurSel(), selected);
+            // The user picks nothing new: the buttons follow the same selection.
+            list->userSelect(list->GetCurSel());
+            jumpAfter = zel::user::findControl(d, IDC_LINK_JUMP)->IsWindowEnabled();
+            zel::user::pressButton(d, IDCANCEL);
+        });
+        EXPECT_TRUE(pendingAtFirst);
+        EXPECT_EQ(jumpBefore, c.listed);
+        EXPECT_EQ(!selected.IsEmpty(), c.listed) << selected.toUtf8();
+        if (c.listed)
+            EXPECT_EQ(jumpAfter, jumpBefore);
+        EXPECT_NE(std::find(offered.begin(), offered.end(), CString(L"later")), offered.end());
+        EXPECT_NE(std::find(offered.begin(), offered.end(), CString(L"first")), offered.end());
+    }
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 
 #include "framework/eBook.h"
@@ -13,7 +14,9 @@
 #include "platform/services/CZekCommon.h"
 #include "resources/ids/tables.h"
 #include "tests/support/FrameworkFixture.h"
+#include "toolkit/CComboBox.h"
 #include "toolkit/CPropertySheet.h"
+#include "toolkit/UserActions.h"
 
 namespace {
 
@@ -78,6 +81,41 @@ TEST(UsedColors, GatheredOncePerVersion) {
     // Another page never gets this one's list.
     HostPage other(kTable);
     EXPECT_TRUE(eAttr::Ai::usedColorsOf(other.doc.get(), false).empty());
+}
+
+TEST(UsedColors, TheColourListsReadThePageOnlyWhenFirstLookedAt) {
+    HostPage page("<body bgcolor=\"#ffffee\"><table id=\"t\" bgcolor=\"Red\"><tr id=\"r\"><td id=\"a\">1</td></tr>"
+                  "</table></body>");
+    unsigned before = eAttr::Ai::usedColorScans();
+    // Opened and accepted untouched: the page's colours are never gathered.
+    eAttr::Ai::eBook untouched(&page.adapter, HostPage::rangeOf(page.byId(L"t")), nullptr, true);
+    EXPECT_TRUE(page.run(untouched, {"ok"}));
+    EXPECT_EQ(eAttr::Ai::usedColorScans(), before);
+    EXPECT_TRUE(page.unchanged());
+
+    eAttr::Ai::eBook book(&page.adapter, HostPage::rangeOf(page.byId(L"t")), nullptr, true);
+    std::vector<CString> offered;
+    int selected = -2;
+    page.runWith(book, [&](CDialog& d) {
+        auto* combo = dynamic_cast<CComboBox*>(zel::user::findControl(d, IDC_TABLE_COLOR));
+        ASSERT_NE(combo, nullptr);
+        EXPECT_TRUE(combo->items().isPending());
+        EXPECT_EQ(combo->windowText(), L"Red");
+        // The page changes while the sheet is open; the list shows it as it is.
+        page.byId(L"a")->setAttribute(L"bgcolor", L"lime");
+        offered = zel::user::itemTexts(*combo);
+        selected = combo->GetCurSel();
+        zel::user::pressButton(d, IDCANCEL);
+    });
+    EXPECT_EQ(eAttr::Ai::usedColorScans(), before + 1);
+    auto at = [&](const wchar_t* text) {
+        return static_cast<int>(std::find(offered.begin(), offered.end(), CString(text)) - offered.begin());
+    };
+    EXPECT_LT(at(L"lime"), static_cast<int>(offered.size()));
+    EXPECT_LT(at(L"#ffffee"), static_cast<int>(offered.size()));
+    // The document's colours come before the colour names, so its own
+    // spelling is the item the load chose.
+    EXPECT_EQ(selected, at(L"Red"));
 }
 
 // The column page run on a table by the element book of the table.
