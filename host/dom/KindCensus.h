@@ -1,11 +1,12 @@
 #pragma once
 // Which kinds of elements a page holds, kept as the page changes.
 //
-// Some answers depend on what the whole page holds (does it hold any JSP?),
-// and finding out reads every node. The census counts the elements of each
-// kind, and the JSP comments, linked under the document once, when first
-// asked; from then on each link and unlink counts what it moves, so asking
-// again after a change costs what the change touched.
+// Some answers depend on what the whole page holds (does it hold any JSP?
+// how many forms?), and finding out reads every node. The census counts the
+// elements of each kind, and the JSP comments, linked under the document:
+// the parser counts each node as it links it, and from then on each link
+// and unlink counts what it moves, so asking costs what the last change
+// touched, never a walk of the page.
 
 #include <cstdint>
 #include <vector>
@@ -18,13 +19,18 @@ class KindCensus {
 public:
     /// A number that changes when the kinds of elements under the document,
     /// or whether a JSP comment is among them, differ from the last call.
-    /// The first call counts the page.
     uint64_t stamp(const NodeCore* document);
-    /// Whether counts are kept: until someone asks, nothing is counted.
+    /// How many elements of the kind are under the document.
+    uint32_t elements(const NodeCore* document, int kind);
+    /// How many JSP comments are under the document.
+    uint32_t jspComments(const NodeCore* document);
+    /// Whether counts are kept.
     bool counting() const { return counting_; }
+    /// Starts counting a document that holds nothing yet.
+    void start();
     /// Counts a subtree linked under the document in (+1) or out (-1).
     void count(const NodeCore* root, int sign);
-    /// Stops counting; the next stamp counts the page again.
+    /// Stops counting; the next question counts the page again.
     void stop();
 
 private:
@@ -35,6 +41,9 @@ private:
     };
     static constexpr uint32_t kJspCommentSlot = UINT32_MAX;
     Tally& tally(uint32_t slot) { return slot == kJspCommentSlot ? jspComments_ : kinds_[slot]; }
+    /// Counts the page again when its counts are not kept (stopped, or a
+    /// count went wrong); the stamp moves then.
+    void settle(const NodeCore* document);
     void countOne(const NodeCore* n, int sign);
     void add(uint32_t slot, int sign);
     /// Whether the slot's presence differs from the last stamp; now reported.
