@@ -344,6 +344,39 @@ KindScans& kindScans() {
     return scans;
 }
 
+/// The elements of the kinds under root (the document when null), in
+/// document order. Over the whole of one of our pages the census tells how
+/// many there are: none costs no walk, and the walk ends at the last one.
+std::vector<Element*> elementsOfKinds(Document* doc, Node* root, const std::vector<int>& kinds) {
+    std::vector<Element*> found;
+    Node* from = root ? root : doc;
+    const host::NodeCore* top = host::core(from);
+    if (!top) {
+        host::du::forEachDescendant(from, [&](Node* n) {
+            Element* e = asElement(n);
+            if (e && std::find(kinds.begin(), kinds.end(), e->getElementID()) != kinds.end())
+                found.push_back(e);
+            return true;
+        });
+        return found;
+    }
+    std::size_t wanted = SIZE_MAX;
+    if (top->type == Node::DOCUMENT_NODE) {
+        auto* page = static_cast<const host::HostDocument*>(top);
+        wanted = 0;
+        for (std::size_t i = 0; i < kinds.size(); ++i)
+            if (std::find(kinds.begin(), kinds.begin() + static_cast<std::ptrdiff_t>(i), kinds[i]) ==
+                kinds.begin() + static_cast<std::ptrdiff_t>(i))
+                wanted += page->kindCount(kinds[i]);
+        found.reserve(wanted);
+    }
+    for (const host::NodeCore* n = top->first(); n && found.size() < wanted; n = n->nextInTree(top)) {
+        if (n->type == Node::ELEMENT_NODE && std::find(kinds.begin(), kinds.end(), n->elementKind) != kinds.end())
+            found.push_back(static_cast<host::HostElement*>(const_cast<host::NodeCore*>(n)));
+    }
+    return found;
+}
+
 }  // namespace
 
 int DomUtBase::getElementByTagIdEx(std::vector<Element*>& list, const std::vector<int>& kinds, bool,
@@ -360,13 +393,7 @@ int DomUtBase::getElementByTagIdEx(std::vector<Element*>& list, const std::vecto
             return static_cast<int>(it->second.size());
         }
     }
-    std::vector<Element*> found;
-    host::du::forEachDescendant(root ? root : doc_, [&](Node* n) {
-        Element* e = asElement(n);
-        if (e && std::find(kinds.begin(), kinds.end(), e->getElementID()) != kinds.end())
-            found.push_back(e);
-        return true;
-    });
+    std::vector<Element*> found = elementsOfKinds(doc_, root, kinds);
     list.insert(list.end(), found.begin(), found.end());
     int count = static_cast<int>(found.size());
     if (version != 0)
