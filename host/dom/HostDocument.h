@@ -129,10 +129,30 @@ public:
     Node* cursorNode() const { return cursorNode_; }
     int cursorOffset() const { return cursorOffset_; }
 
+    /// The node a link number other than 0 names, the document included.
+    NodeCore* linked(uint32_t number) const {
+        return number == kDocumentNumber ? const_cast<HostDocument*>(this) : nodeAt(number);
+    }
     /// The node a link number names (see NodeChunkHeader).
     NodeCore* nodeAt(uint32_t number) const {
         return reinterpret_cast<NodeCore*>(arena_.chunk(number >> kNodeChunkShift) +
                                            ((number & ((1u << kNodeChunkShift) - 1)) << 3));
+    }
+
+    /// n->nextInTree(root) for a node of this document, the links resolved
+    /// here without a call each: for walks over the whole page.
+    NodeCore* nextInTree(const NodeCore* n, const NodeCore* root) const {
+        if (uint32_t first = n->firstNumber())
+            return linked(first);
+        while (n != root) {
+            if (uint32_t next = n->nextNumber())
+                return linked(next);
+            uint32_t parent = n->parentNumber();
+            if (!parent)
+                return nullptr;
+            n = linked(parent);
+        }
+        return nullptr;
     }
 
     /// The ElementState of an element (made when missing), and its removal.

@@ -362,15 +362,16 @@ std::vector<Element*> elementsOfKinds(Document* doc, Node* root, const std::vect
     }
     std::size_t wanted = SIZE_MAX;
     if (top->type == Node::DOCUMENT_NODE) {
-        auto* page = static_cast<const host::HostDocument*>(top);
+        auto* whole = static_cast<const host::HostDocument*>(top);
         wanted = 0;
         for (std::size_t i = 0; i < kinds.size(); ++i)
             if (std::find(kinds.begin(), kinds.begin() + static_cast<std::ptrdiff_t>(i), kinds[i]) ==
                 kinds.begin() + static_cast<std::ptrdiff_t>(i))
-                wanted += page->kindCount(kinds[i]);
+                wanted += whole->kindCount(kinds[i]);
         found.reserve(wanted);
     }
-    for (const host::NodeCore* n = top->first(); n && found.size() < wanted; n = n->nextInTree(top)) {
+    const host::HostDocument* page = top->doc();
+    for (const host::NodeCore* n = top->first(); n && found.size() < wanted; n = page->nextInTree(n, top)) {
         if (n->type == Node::ELEMENT_NODE && std::find(kinds.begin(), kinds.end(), n->elementKind) != kinds.end())
             found.push_back(static_cast<host::HostElement*>(const_cast<host::NodeCore*>(n)));
     }
