@@ -223,7 +223,9 @@ void HostDocument::unlinkRaw(NodeCore* c, bool counted) {
 }
 
 void HostDocument::appendParsed(NodeCore* parent, NodeCore* child, bool inPage) {
-    linkRaw(parent, child, nullptr, inPage);
+    linkRaw(parent, child, nullptr, false);
+    if (inPage && census_.counting())
+        census_.countParsed(child);
     ++generation_;
 }
 
@@ -231,8 +233,11 @@ void HostDocument::moveParsed(NodeCore* child, NodeCore* parent, NodeCore* befor
     ++generation_;
     // A move within the parse changes nothing the census counts.
     bool moving = child->parent() != nullptr;
-    if (moving)
+    if (moving) {
+        if (inPage)
+            census_.dropOrder();
         unlinkRaw(child, false);
+    }
     linkRaw(parent, child, before, inPage && !moving);
 }
 

@@ -180,6 +180,10 @@ public:
     uint32_t kindCount(int kind) const { return census_.elements(this, kind); }
     /// How many JSP comments the page holds, without a walk.
     uint32_t jspCommentCount() const { return census_.jspComments(this); }
+    /// The page's elements of the kinds KindCensus::listed names, in page
+    /// order, when that is known without a walk (after the load, until an
+    /// edit other than at the page's end); null otherwise.
+    const std::vector<const NodeCore*>* listedInOrder() const { return census_.listedInOrder(); }
     /// Counts the subtree at n out of the census (-1) before it changes
     /// what the census sees, and in again (+1) after; nothing for a subtree
     /// outside the page.

@@ -2,10 +2,27 @@
 
 #include "host/dom/HostCharacterData.h"
 #include "host/dom/HostNode.h"
+#include "platform/dom/ElementKind.h"
 
 namespace host {
 
+bool KindCensus::listed(int kind) {
+    switch (kind) {
+    case ElementKind::FORM:
+    case ElementKind::FRAMESET:
+    case ElementKind::FRAME:
+    case ElementKind::IFRAME:
+    case ElementKind::STYLE:
+    case ElementKind::LINK:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void KindCensus::start() {
+    listed_.clear();
+    ordered_ = true;
     kinds_.clear();
     jspComments_ = {};
     touched_.clear();
@@ -57,11 +74,39 @@ uint32_t KindCensus::jspComments(const NodeCore* document) {
 }
 
 void KindCensus::count(const NodeCore* root, int sign) {
+    dropOrder();
     for (const NodeCore* n = root; n; n = n->nextInTree(root))
         countOne(n, sign);
 }
 
+void KindCensus::countParsed(const NodeCore* n) {
+    if (n->first()) {
+        count(n, +1);
+        return;
+    }
+    countOne(n, +1);
+    if (!ordered_ || n->type != Node::ELEMENT_NODE || !listed(n->elementKind))
+        return;
+    // In page order while each one comes last in the page when linked; the
+    // parser links at the end, save where it reaches back (a fragment typed
+    // in the middle of the page).
+    for (const NodeCore* p = n; p; p = p->parent())
+        if (p->next()) {
+            dropOrder();
+            return;
+        }
+    listed_.push_back(n);
+}
+
+void KindCensus::dropOrder() {
+    if (!ordered_)
+        return;
+    ordered_ = false;
+    std::vector<const NodeCore*>().swap(listed_);
+}
+
 void KindCensus::stop() {
+    dropOrder();
     counting_ = false;
     touched_.clear();
 }

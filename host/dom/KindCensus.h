@@ -30,6 +30,18 @@ public:
     void start();
     /// Counts a subtree linked under the document in (+1) or out (-1).
     void count(const NodeCore* root, int sign);
+    /// Counts a node the parser has just linked under the document.
+    void countParsed(const NodeCore* n);
+
+    /// Kinds also kept in page order from the load: few on a page, and
+    /// dialogs ask for every one of them across the page.
+    static bool listed(int kind);
+    /// The elements of the listed kinds in page order while that is known:
+    /// from the load until the tree changes other than at the page's end.
+    /// Null when not known.
+    const std::vector<const NodeCore*>* listedInOrder() const { return ordered_ ? &listed_ : nullptr; }
+    /// The order of the listed elements is no longer known.
+    void dropOrder();
     /// Stops counting; the next question counts the page again.
     void stop();
 
@@ -52,6 +64,8 @@ private:
     std::vector<Tally> kinds_;  // elements by ElementKind
     Tally jspComments_;
     std::vector<uint32_t> touched_;  // slots that reached or left zero since the last stamp
+    std::vector<const NodeCore*> listed_;  // listed kinds in page order, while ordered_
+    bool ordered_ = false;
     bool counting_ = false;
     bool broken_ = false;  // a count went below zero: count again
     uint64_t stamp_ = 0;

@@ -346,7 +346,8 @@ KindScans& kindScans() {
 
 /// The elements of the kinds under root (the document when null), in
 /// document order. Over the whole of one of our pages the census tells how
-/// many there are: none costs no walk, and the walk ends at the last one.
+/// many there are: none costs no walk, and the walk ends at the last one;
+/// the kinds it keeps in order since the load cost no walk at all.
 std::vector<Element*> elementsOfKinds(Document* doc, Node* root, const std::vector<int>& kinds) {
     std::vector<Element*> found;
     Node* from = root ? root : doc;
@@ -369,6 +370,14 @@ std::vector<Element*> elementsOfKinds(Document* doc, Node* root, const std::vect
                 kinds.begin() + static_cast<std::ptrdiff_t>(i))
                 wanted += whole->kindCount(kinds[i]);
         found.reserve(wanted);
+        // Kinds the page keeps in order since the load are read from there.
+        const auto* listed = whole->listedInOrder();
+        if (listed && std::all_of(kinds.begin(), kinds.end(), host::KindCensus::listed)) {
+            for (const host::NodeCore* n : *listed)
+                if (std::find(kinds.begin(), kinds.end(), n->elementKind) != kinds.end())
+                    found.push_back(static_cast<host::HostElement*>(const_cast<host::NodeCore*>(n)));
+            return found;
+        }
     }
     const host::HostDocument* page = top->doc();
     for (const host::NodeCore* n = top->first(); n && found.size() < wanted; n = page->nextInTree(n, top)) {

@@ -125,7 +125,8 @@ TEST(PageKinds, TheJspLevelFollowsEdits) {
 
 TEST(PageKinds, KindScansOverThePageAreTheWalks) {
     const std::vector<std::vector<int>> asked = {
-        {K::FORM}, {K::TABLE, K::TD}, {K::FRAMESET, K::FRAME, K::IFRAME}, {K::P, K::P}, {K::B}, {K::A, K::IMG}};
+        {K::FORM},         {K::TABLE, K::TD}, {K::FRAMESET, K::FRAME, K::IFRAME}, {K::P, K::P},
+        {K::B},            {K::A, K::IMG},    {K::STYLE, K::LINK, K::FORM},        {K::FORM, K::P}};
     struct Case {
         const char* what;
         std::string page;
@@ -137,6 +138,13 @@ TEST(PageKinds, KindScansOverThePageAreTheWalks) {
          "<table><tr><td><table><tr><td><b><b>x</b></b></td></tr></table></td></tr></table><p><a href=x><img></a></p>"},
         {"frames", "<html><frameset><frame><frameset><frame></frameset></frameset></html>"},
         {"throughout", "<p>1</p><form><p>2<b>b</b></p></form><div><p>3</p><table><tr><td>4</td></tr></table></div>"},
+        {"after the end of the page",
+         "<html><head><style>a{x:y}</style></head><body><form id=a></form></body></html>\n<form id=b></form><link>"},
+        {"JSP before <html>",
+         "<%@ taglib prefix=\"f\" uri=\"u\" %>\n<f:view>\n<html>\n<head><link><title>t</title></head>\n"
+         "<body><form></form><iframe></iframe></body>\n</html>\n</f:view>\n"},
+        {"forms in cells and frames in frames",
+         "<table><tr><td><form>1</form></td><td><form>2<iframe></iframe></form></td></tr></table><form>3</form>"},
     };
     for (const Case& c : cases) {
         Page page(c.page);
@@ -192,6 +200,38 @@ TEST(PageKinds, KindScansFollowEdits) {
         std::vector<Element*> inputs;
         util.getElementByTagIdEx(inputs, {K::INPUT, K::FORM}, false, nullptr);
         EXPECT_EQ(inputs, walked(page.doc.get(), {K::INPUT, K::FORM})) << step.what;
+    }
+}
+
+TEST(PageKinds, KindScansAfterTheFirstEditOfAPage) {
+    const std::vector<int> kinds = {K::FORM, K::IFRAME, K::STYLE};
+    struct Case {
+        const char* what;
+        std::function<void(Page&)> edit;
+    } cases[] = {
+        {"a form typed at the end", [](Page& page) { type(page, L"<form id=e></form>", page.doc->getBODYElement()); }},
+        {"a form typed into the middle", [](Page& page) { type(page, L"<form id=m></form>", page.byId(L"p")); }},
+        {"a paragraph typed into the middle", [](Page& page) { type(page, L"<p>n</p>", page.byId(L"p")); }},
+        {"a form typed into a box outside the page",
+         [](Page& page) { type(page, L"<form></form>", page.doc->createDefElement(K::DIV)); }},
+        {"a form moved to the end",
+         [](Page& page) { page.doc->getBODYElement()->appendChild(page.byId(L"f1")); }},
+        {"a frame put before a form",
+         [](Page& page) {
+             Element* frame = page.doc->createDefElement(K::IFRAME);
+             page.byId(L"f2")->getParentNode()->insertBefore(frame, page.byId(L"f2"));
+         }},
+        {"the first form removed", [](Page& page) { page.doc->deleteNodes(page.byId(L"f1")); }},
+        {"an attribute set", [](Page& page) { page.byId(L"f1")->setAttribute(L"action", L"x"); }},
+    };
+    for (const Case& c : cases) {
+        Page page("<html><head><style>a{x:y}</style></head><body><form id=f1></form><p id=p>x</p>"
+                  "<div><form id=f2><iframe></iframe></form></div></body></html>");
+        DomUtBase util(page.doc.get());
+        c.edit(page);
+        std::vector<Element*> list;
+        util.getElementByTagIdEx(list, kinds, false, nullptr);
+        EXPECT_EQ(list, walked(page.doc.get(), kinds)) << c.what;
     }
 }
 
