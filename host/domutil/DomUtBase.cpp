@@ -454,15 +454,28 @@ int DomUtBase::getElementByAttributrName(std::vector<Element*>& list, const std:
     // read where it lies.
     auto* hostDoc = dynamic_cast<host::HostDocument*>(doc_);
     std::string bytes = hostDoc ? hostDoc->encode(name, host::Encoding::Unmappable::Question) : std::string();
-    host::du::forEachDescendant(root ? root : doc_, [&](Node* n) {
-        Element* e = asElement(n);
-        if (!e)
+    Node* from = root ? root : doc_;
+    const host::NodeCore* top = hostDoc ? host::core(from) : nullptr;
+    if (top && top->doc() == hostDoc) {
+        // Our own nodes: walked without a call through Node per node.
+        for (const host::NodeCore* n = top->first(); n; n = hostDoc->nextInTree(n, top)) {
+            if (n->type != Node::ELEMENT_NODE)
+                continue;
+            auto* he = static_cast<host::HostElement*>(const_cast<host::NodeCore*>(n));
+            if (he->hasAttrBytes(bytes))
+                found.push_back(he);
+        }
+    } else {
+        host::du::forEachDescendant(from, [&](Node* n) {
+            Element* e = asElement(n);
+            if (!e)
+                return true;
+            auto* he = hostDoc ? dynamic_cast<host::HostElement*>(e) : nullptr;
+            if (he ? he->hasAttrBytes(bytes) : e->getAttributeNode(name) != nullptr)
+                found.push_back(e);
             return true;
-        auto* he = hostDoc ? dynamic_cast<host::HostElement*>(e) : nullptr;
-        if (he ? he->hasAttrBytes(bytes) : e->getAttributeNode(name) != nullptr)
-            found.push_back(e);
-        return true;
-    });
+        });
+    }
     list.insert(list.end(), found.begin(), found.end());
     int count = static_cast<int>(found.size());
     if (version != 0)

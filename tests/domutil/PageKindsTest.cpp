@@ -15,6 +15,7 @@
 #include "platform/dom/ElementKind.h"
 #include "platform/domutil/DomUtBase.h"
 #include "tests/domutil/PageFixture.h"
+#include "toolkit/CString.h"
 
 using zeltest::Page;
 
@@ -232,6 +233,27 @@ TEST(PageKinds, KindScansAfterTheFirstEditOfAPage) {
         std::vector<Element*> list;
         util.getElementByTagIdEx(list, kinds, false, nullptr);
         EXPECT_EQ(list, walked(page.doc.get(), kinds)) << c.what;
+    }
+}
+
+TEST(PageKinds, AttributeScansAreTheWalks) {
+    Page page("<html><body><a href=x id=a1>1</a><p name=n><a id=a2>2</a><img src=i name=m></p>"
+              "<div id=d><a HREF=y>3</a><form name=f><input name=q></form></div></body></html>");
+    DomUtBase util(page.doc.get());
+    auto walkedWith = [&](Node* root, const std::wstring& name) {
+        std::vector<Element*> out;
+        for (Element* e : walked(root, {K::A, K::P, K::IMG, K::DIV, K::FORM, K::INPUT, K::HTML, K::BODY, K::HEAD}))
+            if (e->getAttributeNode(name))
+                out.push_back(e);
+        return out;
+    };
+    for (const wchar_t* name : {L"HREF", L"href", L"NAME", L"ID", L"SRC", L"TITLE"}) {
+        std::vector<Element*> list;
+        util.getElementByAttributrName(list, name, nullptr);
+        EXPECT_EQ(list, walkedWith(page.doc.get(), name)) << CString(name).toUtf8();
+        std::vector<Element*> under;
+        util.getElementByAttributrName(under, name, page.byId(L"d"));
+        EXPECT_EQ(under, walkedWith(page.byId(L"d"), name)) << CString(name).toUtf8();
     }
 }
 
