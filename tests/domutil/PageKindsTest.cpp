@@ -224,6 +224,13 @@ TEST(PageKinds, KindScansAfterTheFirstEditOfAPage) {
          }},
         {"the first form removed", [](Page& page) { page.doc->deleteNodes(page.byId(L"f1")); }},
         {"an attribute set", [](Page& page) { page.byId(L"f1")->setAttribute(L"action", L"x"); }},
+        {"a deep copy made in a scratch box",
+         [](Page& page) { DomUtBase(page.doc.get()).copyNode(page.byId(L"f2"), true); }},
+        {"a deep copy put at the end",
+         [](Page& page) {
+             Node* copy = DomUtBase(page.doc.get()).copyNode(page.byId(L"f2"), true);
+             page.doc->getBODYElement()->appendChild(copy);
+         }},
     };
     for (const Case& c : cases) {
         Page page("<html><head><style>a{x:y}</style></head><body><form id=f1></form><p id=p>x</p>"
