@@ -2,28 +2,14 @@
 
 #include "host/dom/HostCharacterData.h"
 #include "host/dom/HostNode.h"
-#include "platform/dom/ElementKind.h"
 
 namespace host {
-
-bool KindCensus::listed(int kind) {
-    switch (kind) {
-    case ElementKind::FORM:
-    case ElementKind::FRAMESET:
-    case ElementKind::FRAME:
-    case ElementKind::IFRAME:
-    case ElementKind::STYLE:
-    case ElementKind::LINK:
-        return true;
-    default:
-        return false;
-    }
-}
 
 void KindCensus::start() {
     listed_.clear();
     ordered_ = true;
-    kinds_.clear();
+    // Room for every kind the model names: a load counts without growing it.
+    kinds_.assign(ElementKind::UNKNOWN + 1, Tally{});
     jspComments_ = {};
     touched_.clear();
     broken_ = false;
@@ -79,7 +65,7 @@ void KindCensus::count(const NodeCore* root, int sign) {
         countOne(n, sign);
 }
 
-void KindCensus::countParsed(const NodeCore* n) {
+void KindCensus::countParsedOther(const NodeCore* n) {
     if (n->first()) {
         count(n, +1);
         return;

@@ -11,9 +11,10 @@
 #include <cstdint>
 #include <vector>
 
-namespace host {
+#include "host/dom/HostNode.h"
+#include "platform/dom/ElementKind.h"
 
-class NodeCore;
+namespace host {
 
 class KindCensus {
 public:
@@ -30,12 +31,37 @@ public:
     void start();
     /// Counts a subtree linked under the document in (+1) or out (-1).
     void count(const NodeCore* root, int sign);
-    /// Counts a node the parser has just linked under the document.
-    void countParsed(const NodeCore* n);
+    /// Counts a node the parser has just linked under the document: every
+    /// node of a load comes here, so the common ones are counted inline.
+    void countParsed(const NodeCore* n) {
+        if (n->type == Node::TEXT_NODE && !n->first())
+            return;
+        if (n->type == Node::ELEMENT_NODE && !n->first() && n->elementKind < kinds_.size() && !listed(n->elementKind)) {
+            Tally& t = kinds_[n->elementKind];
+            if (++t.count == 1 && !t.touched) {
+                t.touched = true;
+                touched_.push_back(n->elementKind);
+            }
+            return;
+        }
+        countParsedOther(n);
+    }
 
     /// Kinds also kept in page order from the load: few on a page, and
     /// dialogs ask for every one of them across the page.
-    static bool listed(int kind);
+    static bool listed(int kind) {
+        switch (kind) {
+        case ElementKind::FORM:
+        case ElementKind::FRAMESET:
+        case ElementKind::FRAME:
+        case ElementKind::IFRAME:
+        case ElementKind::STYLE:
+        case ElementKind::LINK:
+            return true;
+        default:
+            return false;
+        }
+    }
     /// The elements of the listed kinds in page order while that is known:
     /// from the load until the tree changes other than at the page's end.
     /// Null when not known.
@@ -56,6 +82,7 @@ private:
     /// Counts the page again when its counts are not kept (stopped, or a
     /// count went wrong); the stamp moves then.
     void settle(const NodeCore* document);
+    void countParsedOther(const NodeCore* n);
     void countOne(const NodeCore* n, int sign);
     void add(uint32_t slot, int sign);
     /// Whether the slot's presence differs from the last stamp; now reported.
