@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 
+#include "host/dom/HostDocument.h"
 #include "host/domutil/DomHelpers.h"
 #include "host/services/HostFiles.h"
 #include "platform/dom/Document.h"
@@ -88,13 +89,20 @@ void addSheet(css::StyleSheet sheet, const fs::path& base, int depth, std::set<f
 
 void collect(const Node* root, const fs::path& location, std::set<fs::path>& seen,
              std::vector<css::StyleSheet>& out) {
+    // Our pages count their STYLE and LINK elements: none is no walk, and
+    // the walk ends at the last one.
+    std::size_t left = SIZE_MAX;
+    if (auto* page = dynamic_cast<const HostDocument*>(root))
+        left = std::size_t(page->kindCount(ElementKind::STYLE)) + page->kindCount(ElementKind::LINK);
     // A walk in document order without recursion: pages can nest deeper than the stack.
-    const Node* n = root->getFirstChild();
+    const Node* n = left > 0 ? root->getFirstChild() : nullptr;
     while (n) {
         bool descend = false;
         if (n->getNodeType() == Node::ELEMENT_NODE) {
             const auto* el = static_cast<const Element*>(n);
             int kind = el->getElementID();
+            if (kind == ElementKind::STYLE || kind == ElementKind::LINK)
+                --left;
             if (kind == ElementKind::STYLE) {
                 std::wstring type = du::toLower(el->getAttribute(L"type"));
                 if ((type.empty() || type == L"text/css") && mediaOnScreen(el))
@@ -112,6 +120,8 @@ void collect(const Node* root, const fs::path& location, std::set<fs::path>& see
                 descend = n->getFirstChild() != nullptr;
             }
         }
+        if (left == 0)
+            break;
         if (descend) {
             n = n->getFirstChild();
             continue;

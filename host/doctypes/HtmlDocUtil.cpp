@@ -3,6 +3,7 @@
 #include <cwctype>
 
 #include "host/doctypes/KindNames.h"
+#include "host/dom/HostDocument.h"
 #include "platform/dom/ElementKind.h"
 #include "platform/domutil/eDom.h"
 #include "toolkit/CString.h"
@@ -62,26 +63,57 @@ struct JspFindings {
     bool newer = false;  // a construct of the 1.0/1.1 syntax (scriptlets are both)
 };
 
-void scan(const Node* node, JspFindings& found) {
-    for (const Node* n = node->getFirstChild(); n; n = n->getNextSibling()) {
+void note(int kind, JspFindings& found) {
+    switch (evidenceOf(kind)) {
+    case JspEvidence::Old:
+        found.any = found.older = true;
+        break;
+    case JspEvidence::New:
+        found.any = true;
+        found.newer = found.newer || kind != ElementKind::JSP_SCRIPTLET;
+        break;
+    case JspEvidence::None:
+        break;
+    }
+}
+
+void scan(const Node* root, JspFindings& found) {
+    // Without recursion: pages can nest deeper than the stack.
+    const Node* n = root->getFirstChild();
+    while (n) {
         if (n->getNodeType() == Node::COMMENT_NODE && static_cast<const Comment*>(n)->isJSPFormat())
             found.any = found.newer = true;
-        if (n->getNodeType() != Node::ELEMENT_NODE)
-            continue;
-        int kind = static_cast<const Element*>(n)->getElementID();
-        switch (evidenceOf(kind)) {
-        case JspEvidence::Old:
-            found.any = found.older = true;
-            break;
-        case JspEvidence::New:
-            found.any = true;
-            found.newer = found.newer || kind != ElementKind::JSP_SCRIPTLET;
-            break;
-        case JspEvidence::None:
-            break;
+        if (n->getNodeType() == Node::ELEMENT_NODE) {
+            note(static_cast<const Element*>(n)->getElementID(), found);
+            if (const Node* first = n->getFirstChild()) {
+                n = first;
+                continue;
+            }
         }
-        scan(n, found);
+        while (n && n != root && !n->getNextSibling())
+            n = n->getParentNode();
+        n = n && n != root ? n->getNextSibling() : nullptr;
     }
+}
+
+/// What the page holds of JSP: our documents count their kinds as they
+/// change, so only other documents are walked.
+JspFindings findingsOf(const Document* doc, bool walk) {
+    JspFindings found;
+    if (!doc)
+        return found;
+    auto* page = walk ? nullptr : dynamic_cast<const HostDocument*>(doc);
+    if (!page) {
+        scan(doc, found);
+        return found;
+    }
+    if (page->jspCommentCount() > 0)
+        found.any = found.newer = true;
+    // Every kind evidenceOf knows lies in this range.
+    for (int kind = ElementKind::JSP_SCRIPTLET; kind <= ElementKind::CUSTOM_TAG_3; ++kind)
+        if (evidenceOf(kind) != JspEvidence::None && page->kindCount(kind) > 0)
+            note(kind, found);
+    return found;
 }
 
 }  // namespace
@@ -113,13 +145,13 @@ DocTypeId chooseDocType(const Document* doc, const HostSettings* settings) {
     return DocTypeId::Html401Transitional;
 }
 
-CHisHTMLDocUtil::JspLevel jspLevelOf(const Document* doc, const HostSettings* settings) {
+namespace {
+
+CHisHTMLDocUtil::JspLevel jspLevel(const Document* doc, const HostSettings* settings, bool walk) {
     JspSwitch sw = settings ? settings->jsp : JspSwitch::Auto;
     if (sw == JspSwitch::Off)
         return CHisHTMLDocUtil::JSP_NONE;
-    JspFindings found;
-    if (doc)
-        scan(doc, found);
+    JspFindings found = findingsOf(doc, walk);
     if (sw == JspSwitch::Auto && !found.any)
         return CHisHTMLDocUtil::JSP_NONE;
     switch (settings ? settings->jspVersion : JspVersionSetting::Auto) {
@@ -133,6 +165,16 @@ CHisHTMLDocUtil::JspLevel jspLevelOf(const Document* doc, const HostSettings* se
         break;
     }
     return found.older && !found.newer ? CHisHTMLDocUtil::JSP_091 : CHisHTMLDocUtil::JSP_11;
+}
+
+}  // namespace
+
+CHisHTMLDocUtil::JspLevel jspLevelOf(const Document* doc, const HostSettings* settings) {
+    return jspLevel(doc, settings, false);
+}
+
+CHisHTMLDocUtil::JspLevel jspLevelByWalk(const Document* doc, const HostSettings* settings) {
+    return jspLevel(doc, settings, true);
 }
 
 bool HtmlDocUtil::isTagDefined(int kind) const {

@@ -33,7 +33,10 @@ DocTypeId chooseDocType(const Document* doc, const HostSettings* settings);
 ///   When enabled: jsp.version when set; otherwise 0.91 when the page's
 ///   JSP constructs are all of the 0.91 form (one-attribute directives,
 ///   servlet, bean, the first database tags), else 1.1.
+///   Our documents answer from the kinds they count, without a walk.
 CHisHTMLDocUtil::JspLevel jspLevelOf(const Document* doc, const HostSettings* settings);
+/// The same answer read by walking the whole tree, whatever the document.
+CHisHTMLDocUtil::JspLevel jspLevelByWalk(const Document* doc, const HostSettings* settings);
 
 class HtmlDocUtil : public CHisHTMLDocUtil {
 public:

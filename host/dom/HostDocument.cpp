@@ -30,6 +30,8 @@ HostDocument::HostDocument(PageMode mode, std::string bytes)
     wellFormed_ = mode == PageMode::Xhtml;
     std::size_t lf = original_.find('\n');
     crlf_ = lf != std::string::npos && lf > 0 && original_[lf - 1] == '\r';
+    // Counted as the parser links each node: asking after the load costs nothing.
+    census_.start();
 }
 
 std::string HostDocument::encode(std::wstring_view text, Encoding::Unmappable how) const {
@@ -165,8 +167,10 @@ bool within(const NodeCore* n, const NodeCore* root) {
 
 // Every change of a parent's children goes through these two: the places
 // kept for the children follow, and so does what the census counts.
-void HostDocument::linkRaw(NodeCore* parent, NodeCore* c, NodeCore* before) {
-    if (census_.counting() && within(parent, this))
+bool HostDocument::counts(const NodeCore* n) const { return census_.counting() && within(n, this); }
+
+void HostDocument::linkRaw(NodeCore* parent, NodeCore* c, NodeCore* before, bool counted) {
+    if (counted && census_.counting())
         census_.count(c, +1);
     c->setParent(parent);
     if (!before) {
@@ -193,14 +197,15 @@ void HostDocument::linkRaw(NodeCore* parent, NodeCore* c, NodeCore* before) {
 }
 
 void HostDocument::recount(const NodeCore* n, int sign) {
-    if (census_.counting() && within(n, this))
+    if (counts(n))
         census_.count(n, sign);
 }
 
-void HostDocument::unlinkRaw(NodeCore* c) {
+void HostDocument::unlinkRaw(NodeCore* c, bool counted) {
     NodeCore* p = c->parent();
     steps_.unlinking(p, c);
-    recount(c, -1);
+    if (counted && census_.counting())
+        census_.count(c, -1);
     if (p->first() == c) {
         p->setFirst(c->next());
         if (c->next())
@@ -217,21 +222,28 @@ void HostDocument::unlinkRaw(NodeCore* c) {
     c->setPrev(nullptr);
 }
 
-void HostDocument::appendParsed(NodeCore* parent, NodeCore* child) {
-    linkRaw(parent, child, nullptr);
+void HostDocument::appendParsed(NodeCore* parent, NodeCore* child, bool inPage) {
+    linkRaw(parent, child, nullptr, false);
+    if (inPage && census_.counting())
+        census_.countParsed(child);
     ++generation_;
 }
 
-void HostDocument::moveParsed(NodeCore* child, NodeCore* parent, NodeCore* before) {
+void HostDocument::moveParsed(NodeCore* child, NodeCore* parent, NodeCore* before, bool inPage) {
     ++generation_;
-    if (child->parent())
-        unlinkRaw(child);
-    linkRaw(parent, child, before);
+    // A move within the parse changes nothing the census counts.
+    bool moving = child->parent() != nullptr;
+    if (moving) {
+        if (inPage)
+            census_.dropOrder();
+        unlinkRaw(child, false);
+    }
+    linkRaw(parent, child, before, inPage && !moving);
 }
 
 void HostDocument::destroy(NodeCore* root) {
     if (root->parent())
-        unlinkRaw(root);
+        unlinkRaw(root, counts(root));
     detached_.erase(root);
     NodeCore* n = root;
     for (;;) {
@@ -268,19 +280,20 @@ Node* HostDocument::link(NodeCore* parent, Node* child, NodeCore* before) {
     if (before && before->parent() != parent)
         return nullptr;
     bool wasInPage = c->parent() && within(c->parent(), this);
+    bool toPage = within(parent, this);
     if (c->parent()) {
         dropPrologue(c);
-        unlinkRaw(c);
+        unlinkRaw(c, wasInPage);
     } else {
         detached_.erase(c);
     }
-    linkRaw(parent, c, before);
+    linkRaw(parent, c, before, toPage);
     parent->set(kModifiedFlag);
     // Work on nodes outside the page (a scratch copy) is no change of the
     // page: it keeps its version, and what was gathered for it stays good.
-    if (wasInPage || within(parent, this))
+    if (wasInPage || toPage)
         ++generation_;
-    if (within(parent, this))
+    if (toPage)
         record([&]() -> DocumentChange {
             return {DocumentChange::InsertNode, describeNode(c), {}, {}, describeNode(parent)};
         });
@@ -297,7 +310,7 @@ Node* HostDocument::unlink(NodeCore* parent, Node* child) {
             return {DocumentChange::RemoveNode, describeNode(c), {}, describeNode(parent), {}};
         });
     dropPrologue(c);
-    unlinkRaw(c);
+    unlinkRaw(c, inPage);
     detached_.insert(c);
     if (inPage)
         ++generation_;

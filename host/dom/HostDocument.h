@@ -84,9 +84,12 @@ public:
     HostDoctype* newDoctype();
 
     /// Links a node the parser made, at the end of parent's children.
-    void appendParsed(NodeCore* parent, NodeCore* child);
-    /// Moves a parsed node under a new parent, before `before` (null: last).
-    void moveParsed(NodeCore* child, NodeCore* parent, NodeCore* before);
+    /// inPage: the parse builds under the document (the parser knows it
+    /// once for the whole parse, and the census counts the node).
+    void appendParsed(NodeCore* parent, NodeCore* child, bool inPage);
+    /// Moves a parsed node under a new parent, before `before` (null: last);
+    /// a node already linked moves within the same parse.
+    void moveParsed(NodeCore* child, NodeCore* parent, NodeCore* before, bool inPage);
 
     /// Tree edits of the Node interface (checked, recorded).
     Node* link(NodeCore* parent, Node* child, NodeCore* before);
@@ -126,10 +129,30 @@ public:
     Node* cursorNode() const { return cursorNode_; }
     int cursorOffset() const { return cursorOffset_; }
 
+    /// The node a link number other than 0 names, the document included.
+    NodeCore* linked(uint32_t number) const {
+        return number == kDocumentNumber ? const_cast<HostDocument*>(this) : nodeAt(number);
+    }
     /// The node a link number names (see NodeChunkHeader).
     NodeCore* nodeAt(uint32_t number) const {
         return reinterpret_cast<NodeCore*>(arena_.chunk(number >> kNodeChunkShift) +
                                            ((number & ((1u << kNodeChunkShift) - 1)) << 3));
+    }
+
+    /// n->nextInTree(root) for a node of this document, the links resolved
+    /// here without a call each: for walks over the whole page.
+    NodeCore* nextInTree(const NodeCore* n, const NodeCore* root) const {
+        if (uint32_t first = n->firstNumber())
+            return linked(first);
+        while (n != root) {
+            if (uint32_t next = n->nextNumber())
+                return linked(next);
+            uint32_t parent = n->parentNumber();
+            if (!parent)
+                return nullptr;
+            n = linked(parent);
+        }
+        return nullptr;
     }
 
     /// The ElementState of an element (made when missing), and its removal.
@@ -151,8 +174,16 @@ public:
     SiblingSteps& siblingSteps() { return steps_; }
     /// A number that changes whenever the kinds of elements the page holds,
     /// or whether it holds a JSP comment, differ from the last call. The
-    /// first call reads the page; later ones cost what changed since.
+    /// census is kept from the parse on: a call costs what changed since.
     uint64_t kindsStamp() const { return census_.stamp(this); }
+    /// How many elements of the kind the page holds, without a walk.
+    uint32_t kindCount(int kind) const { return census_.elements(this, kind); }
+    /// How many JSP comments the page holds, without a walk.
+    uint32_t jspCommentCount() const { return census_.jspComments(this); }
+    /// The page's elements of the kinds KindCensus::listed names, in page
+    /// order, when that is known without a walk (after the load, until an
+    /// edit other than at the page's end); null otherwise.
+    const std::vector<const NodeCore*>* listedInOrder() const { return census_.listedInOrder(); }
     /// Counts the subtree at n out of the census (-1) before it changes
     /// what the census sees, and in again (+1) after; nothing for a subtree
     /// outside the page.
@@ -206,8 +237,11 @@ private:
     void freeNode(NodeCore* n);
 
     /// Link and unlink a child: every change of a parent's children.
-    void linkRaw(NodeCore* parent, NodeCore* c, NodeCore* before);
-    void unlinkRaw(NodeCore* c);
+    /// counted: c comes into (or leaves) the page and the census counts it.
+    void linkRaw(NodeCore* parent, NodeCore* c, NodeCore* before, bool counted);
+    void unlinkRaw(NodeCore* c, bool counted);
+    /// Whether the census counts what is linked under or unlinked from n.
+    bool counts(const NodeCore* n) const;
     Element* findStructural(int kind) const;
     void dropPrologue(NodeCore* c);
 

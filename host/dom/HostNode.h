@@ -85,6 +85,12 @@ public:
     }
     /// The next node in document order within `root`'s subtree, or null.
     NodeCore* nextInTree(const NodeCore* root) const;
+    /// The link numbers behind parent(), first() and next(), for walks that
+    /// resolve them through their document (HostDocument::nextInTree).
+    uint32_t parentNumber() const { return parent_; }
+    uint32_t firstNumber() const { return first_; }
+    uint32_t nextNumber() const { return next_; }
+    static constexpr uint32_t kDocumentNumber = 1;  ///< the document itself (no chunk)
 
     Node* node();
     const Node* node() const;
@@ -92,7 +98,6 @@ public:
     std::string_view slice() const;
 
 private:
-    static constexpr uint32_t kDocumentNumber = 1;  ///< the document itself (no chunk)
     const NodeChunkHeader* header() const {
         return reinterpret_cast<const NodeChunkHeader*>(reinterpret_cast<std::uintptr_t>(this) &
                                                         ~(std::uintptr_t(kNodeChunkSize) - 1));

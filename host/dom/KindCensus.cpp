@@ -5,37 +5,94 @@
 
 namespace host {
 
-uint64_t KindCensus::stamp(const NodeCore* document) {
-    if (counting_ && !broken_) {
-        // A subtree moved within the page leaves and comes back: only what
-        // differs from the last answer counts.
-        bool changed = false;
-        for (uint32_t slot : touched_)
-            changed = differs(slot) || changed;
-        touched_.clear();
-        if (changed)
-            ++stamp_;
-        return stamp_;
-    }
-    kinds_.clear();
+void KindCensus::start() {
+    listed_.clear();
+    ordered_ = true;
+    // Room for every kind the model names: a load counts without growing it.
+    kinds_.assign(ElementKind::UNKNOWN + 1, Tally{});
     jspComments_ = {};
     touched_.clear();
     broken_ = false;
     counting_ = true;
+}
+
+void KindCensus::settle(const NodeCore* document) {
+    if (counting_ && !broken_)
+        return;
+    start();
     for (const NodeCore* c = document->first(); c; c = c->next())
         count(c, +1);
-    for (uint32_t slot : touched_)
-        differs(slot);
+    // The stamp moves whatever was held before: what is reported from here
+    // on is what is held now.
+    for (Tally& t : kinds_)
+        t.reported = t.count > 0, t.touched = false;
+    jspComments_.reported = jspComments_.count > 0;
+    jspComments_.touched = false;
     touched_.clear();
-    return ++stamp_;
+    ++stamp_;
+}
+
+uint64_t KindCensus::stamp(const NodeCore* document) {
+    if (!counting_ || broken_) {
+        settle(document);
+        return stamp_;
+    }
+    // A subtree moved within the page leaves and comes back: only what
+    // differs from the last answer counts.
+    bool changed = false;
+    for (uint32_t slot : touched_)
+        changed = differs(slot) || changed;
+    touched_.clear();
+    if (changed)
+        ++stamp_;
+    return stamp_;
+}
+
+uint32_t KindCensus::elements(const NodeCore* document, int kind) {
+    settle(document);
+    return kind >= 0 && static_cast<std::size_t>(kind) < kinds_.size() ? kinds_[static_cast<std::size_t>(kind)].count
+                                                                        : 0;
+}
+
+uint32_t KindCensus::jspComments(const NodeCore* document) {
+    settle(document);
+    return jspComments_.count;
 }
 
 void KindCensus::count(const NodeCore* root, int sign) {
+    dropOrder();
     for (const NodeCore* n = root; n; n = n->nextInTree(root))
         countOne(n, sign);
 }
 
+void KindCensus::countParsedOther(const NodeCore* n) {
+    if (n->first()) {
+        count(n, +1);
+        return;
+    }
+    countOne(n, +1);
+    if (!ordered_ || n->type != Node::ELEMENT_NODE || !listed(n->elementKind))
+        return;
+    // In page order while each one comes last in the page when linked; the
+    // parser links at the end, save where it reaches back (a fragment typed
+    // in the middle of the page).
+    for (const NodeCore* p = n; p; p = p->parent())
+        if (p->next()) {
+            dropOrder();
+            return;
+        }
+    listed_.push_back(n);
+}
+
+void KindCensus::dropOrder() {
+    if (!ordered_)
+        return;
+    ordered_ = false;
+    std::vector<const NodeCore*>().swap(listed_);
+}
+
 void KindCensus::stop() {
+    dropOrder();
     counting_ = false;
     touched_.clear();
 }

@@ -85,6 +85,8 @@ public:
           scan_(base_ + begin, base_ + end, &doc, doc.mode() != PageMode::Xml) {
         stack_.push_back(root);
         docRoot_ = root->type == Node::DOCUMENT_NODE;
+        for (const NodeCore* n = root; n && !inPage_; n = n->parent())
+            inPage_ = n == &doc;
     }
 
     NodeCore* run();
@@ -160,6 +162,7 @@ private:
     MarkupScanner scan_;
     std::vector<NodeCore*> stack_;
     bool docRoot_ = false;
+    bool inPage_ = false;  ///< the root is under the document: the census counts what is linked
     NodeCore* first_ = nullptr;
 
     HostElement* html_ = nullptr;
@@ -363,7 +366,7 @@ bool Parser::doctype(const char* lt) {
         NodeCore* top = html_;
         while (top->parent() != stack_[0])
             top = top->parent();
-        doc_.moveParsed(d, stack_[0], top);
+        doc_.moveParsed(d, stack_[0], top, inPage_);
         d->set(kPrologue);
         doc_.prologue().push_back({d, false});
         lastVoid_ = nullptr;
@@ -651,7 +654,7 @@ int Parser::findOpen(std::string_view name, bool serverTag) const {
 
 void Parser::insert(NodeCore* n) {
     NodeCore* parent = current();
-    doc_.appendParsed(parent, n);
+    doc_.appendParsed(parent, n, inPage_);
     if (prologue_ && (parent == head_ || parent == stack_[0])) {
         n->set(kPrologue);
         doc_.prologue().push_back({n, false});
@@ -698,7 +701,7 @@ HostElement* Parser::openImplied(int kind) {
     if (extra_)
         el->set(kFromExtra);
     NodeCore* parent = current();
-    doc_.appendParsed(parent, el);
+    doc_.appendParsed(parent, el, inPage_);
     if (!first_ && parent == stack_[0])
         first_ = el;
     stack_.push_back(el);
@@ -895,8 +898,8 @@ void Parser::wrapContainers(HostElement* target) {
         }
     }
     NodeCore* outer = target->parent();
-    doc_.moveParsed(cs.front(), outer, target);
-    doc_.moveParsed(target, cs.back(), nullptr);
+    doc_.moveParsed(cs.front(), outer, target, inPage_);
+    doc_.moveParsed(target, cs.back(), nullptr, inPage_);
     // The stack follows the tree: containers, then the target and what it holds.
     std::size_t targetAt = 0;
     for (std::size_t i = 1; i < stack_.size(); ++i)

@@ -344,6 +344,49 @@ KindScans& kindScans() {
     return scans;
 }
 
+/// The elements of the kinds under root (the document when null), in
+/// document order. Over the whole of one of our pages the census tells how
+/// many there are: none costs no walk, and the walk ends at the last one;
+/// the kinds it keeps in order since the load cost no walk at all.
+std::vector<Element*> elementsOfKinds(Document* doc, Node* root, const std::vector<int>& kinds) {
+    std::vector<Element*> found;
+    Node* from = root ? root : doc;
+    const host::NodeCore* top = host::core(from);
+    if (!top) {
+        host::du::forEachDescendant(from, [&](Node* n) {
+            Element* e = asElement(n);
+            if (e && std::find(kinds.begin(), kinds.end(), e->getElementID()) != kinds.end())
+                found.push_back(e);
+            return true;
+        });
+        return found;
+    }
+    std::size_t wanted = SIZE_MAX;
+    if (top->type == Node::DOCUMENT_NODE) {
+        auto* whole = static_cast<const host::HostDocument*>(top);
+        wanted = 0;
+        for (std::size_t i = 0; i < kinds.size(); ++i)
+            if (std::find(kinds.begin(), kinds.begin() + static_cast<std::ptrdiff_t>(i), kinds[i]) ==
+                kinds.begin() + static_cast<std::ptrdiff_t>(i))
+                wanted += whole->kindCount(kinds[i]);
+        found.reserve(wanted);
+        // Kinds the page keeps in order since the load are read from there.
+        const auto* listed = whole->listedInOrder();
+        if (listed && std::all_of(kinds.begin(), kinds.end(), host::KindCensus::listed)) {
+            for (const host::NodeCore* n : *listed)
+                if (std::find(kinds.begin(), kinds.end(), n->elementKind) != kinds.end())
+                    found.push_back(static_cast<host::HostElement*>(const_cast<host::NodeCore*>(n)));
+            return found;
+        }
+    }
+    const host::HostDocument* page = top->doc();
+    for (const host::NodeCore* n = top->first(); n && found.size() < wanted; n = page->nextInTree(n, top)) {
+        if (n->type == Node::ELEMENT_NODE && std::find(kinds.begin(), kinds.end(), n->elementKind) != kinds.end())
+            found.push_back(static_cast<host::HostElement*>(const_cast<host::NodeCore*>(n)));
+    }
+    return found;
+}
+
 }  // namespace
 
 int DomUtBase::getElementByTagIdEx(std::vector<Element*>& list, const std::vector<int>& kinds, bool,
@@ -360,13 +403,7 @@ int DomUtBase::getElementByTagIdEx(std::vector<Element*>& list, const std::vecto
             return static_cast<int>(it->second.size());
         }
     }
-    std::vector<Element*> found;
-    host::du::forEachDescendant(root ? root : doc_, [&](Node* n) {
-        Element* e = asElement(n);
-        if (e && std::find(kinds.begin(), kinds.end(), e->getElementID()) != kinds.end())
-            found.push_back(e);
-        return true;
-    });
+    std::vector<Element*> found = elementsOfKinds(doc_, root, kinds);
     list.insert(list.end(), found.begin(), found.end());
     int count = static_cast<int>(found.size());
     if (version != 0)
@@ -417,15 +454,28 @@ int DomUtBase::getElementByAttributrName(std::vector<Element*>& list, const std:
     // read where it lies.
     auto* hostDoc = dynamic_cast<host::HostDocument*>(doc_);
     std::string bytes = hostDoc ? hostDoc->encode(name, host::Encoding::Unmappable::Question) : std::string();
-    host::du::forEachDescendant(root ? root : doc_, [&](Node* n) {
-        Element* e = asElement(n);
-        if (!e)
+    Node* from = root ? root : doc_;
+    const host::NodeCore* top = hostDoc ? host::core(from) : nullptr;
+    if (top && top->doc() == hostDoc) {
+        // Our own nodes: walked without a call through Node per node.
+        for (const host::NodeCore* n = top->first(); n; n = hostDoc->nextInTree(n, top)) {
+            if (n->type != Node::ELEMENT_NODE)
+                continue;
+            auto* he = static_cast<host::HostElement*>(const_cast<host::NodeCore*>(n));
+            if (he->hasAttrBytes(bytes))
+                found.push_back(he);
+        }
+    } else {
+        host::du::forEachDescendant(from, [&](Node* n) {
+            Element* e = asElement(n);
+            if (!e)
+                return true;
+            auto* he = hostDoc ? dynamic_cast<host::HostElement*>(e) : nullptr;
+            if (he ? he->hasAttrBytes(bytes) : e->getAttributeNode(name) != nullptr)
+                found.push_back(e);
             return true;
-        auto* he = hostDoc ? dynamic_cast<host::HostElement*>(e) : nullptr;
-        if (he ? he->hasAttrBytes(bytes) : e->getAttributeNode(name) != nullptr)
-            found.push_back(e);
-        return true;
-    });
+        });
+    }
     list.insert(list.end(), found.begin(), found.end());
     int count = static_cast<int>(found.size());
     if (version != 0)
