@@ -371,16 +371,26 @@ void CZelObjPropDlg::saveControls(tagZelObjInfo&, tagZelPageInfo& info) {
             auto* list = dynamic_cast<CListBox*>(control);
             if (!list)
                 continue;
-            kept.type = tagZelCtrlInfo::kListSelection;
-            kept.value = list->GetCurSel();
+            if (list->waitingData(kept.data)) {
+                kept.type = tagZelCtrlInfo::kListWaiting;
+            } else {
+                kept.type = tagZelCtrlInfo::kListSelection;
+                kept.value = list->GetCurSel();
+            }
         } else if (cls.CompareNoCase(L"combobox") == 0) {
             auto* combo = dynamic_cast<CComboBox*>(control);
             if (!combo)
                 continue;
-            kept.type = tagZelCtrlInfo::kComboSelection;
-            kept.value = combo->GetCurSel();
-            if (kept.value < 0)
-                combo->GetWindowText(kept.text);
+            bool exactOnly = false;
+            if (combo->waitingChoice(kept.text, exactOnly)) {
+                kept.type = tagZelCtrlInfo::kComboWaiting;
+                kept.value = exactOnly;
+            } else {
+                kept.type = tagZelCtrlInfo::kComboSelection;
+                kept.value = combo->GetCurSel();
+                if (kept.value < 0)
+                    combo->GetWindowText(kept.text);
+            }
         } else {
             continue;
         }
@@ -419,6 +429,21 @@ void CZelObjPropDlg::restoreControls(CPropertyPage* page) {
         case tagZelCtrlInfo::kListSelection:
             if (auto* list = dynamic_cast<CListBox*>(control); list && list->GetCurSel() != kept.value)
                 list->SetCurSel(kept.value);
+            break;
+        case tagZelCtrlInfo::kListWaiting:
+            if (auto* list = dynamic_cast<CListBox*>(control)) {
+                DWORD_PTR now = 0;
+                if (!list->waitingData(now) || now != kept.data)
+                    list->selectData(kept.data);
+            }
+            break;
+        case tagZelCtrlInfo::kComboWaiting:
+            if (auto* combo = dynamic_cast<CComboBox*>(control)) {
+                CString now;
+                bool exactOnly = false;
+                if (!combo->waitingChoice(now, exactOnly) || now != kept.text || exactOnly != (kept.value != 0))
+                    combo->selectMatching(kept.text, kept.value != 0);
+            }
             break;
         case tagZelCtrlInfo::kComboSelection:
             if (auto* combo = dynamic_cast<CComboBox*>(control)) {

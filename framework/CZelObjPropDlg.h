@@ -33,11 +33,21 @@ class eNewJspIncBook;
 
 /// A kept control state.
 struct tagZelCtrlInfo {
-    enum Type : int { kText = 0, kCheck = 1, kListSelection = 2, kComboSelection = 3 };
+    /// The waiting kinds keep a selection that waits for a list still to be
+    /// made, so that switching rows does not make it.
+    enum Type : int {
+        kText = 0,
+        kCheck = 1,
+        kListSelection = 2,
+        kComboSelection = 3,
+        kComboWaiting = 4,  ///< text, value: exact only
+        kListWaiting = 5    ///< data
+    };
     int id = 0;
     int type = kText;
     int value = 0;
     CString text;
+    DWORD_PTR data = 0;
 };
 
 /// A dialog page of a row, owned by the sheet.

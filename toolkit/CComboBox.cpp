@@ -32,6 +32,14 @@ void CComboBox::selectMatching(const CString& text, bool exactOnly) {
         edit_ = text;
 }
 
+bool CComboBox::waitingChoice(CString& text, bool& exactOnly) const {
+    if (!wanted_)
+        return false;
+    text = wanted_->text;
+    exactOnly = wanted_->exactOnly;
+    return true;
+}
+
 int CComboBox::AddString(LPCTSTR text) {
     settle();
     int at = items_.add(text, isSorted());

@@ -60,6 +60,9 @@ public:
     /// still to be made (a pending list) the choice waits for them: the
     /// list is not made for it.
     void selectMatching(const CString& text, bool exactOnly);
+    /// The choice still waiting for a pending list, if one is: what was
+    /// given to selectMatching. Reads no items.
+    bool waitingChoice(CString& text, bool& exactOnly) const;
 
     // The edit part and the list part.
     void SetWindowText(LPCTSTR text) override;

@@ -46,6 +46,13 @@ public:
     /// no item has it). While the items are still to be made the choice
     /// waits for them: the list is not made for it.
     void selectData(DWORD_PTR data);
+    /// The item data a selection still waits for on a pending list, if
+    /// one does. Reads no items.
+    bool waitingData(DWORD_PTR& data) const {
+        if (wantedData_)
+            data = *wantedData_;
+        return wantedData_.has_value();
+    }
     // Several selections.
     int GetSel(int index) const;
     /// index -1 selects or clears every item.

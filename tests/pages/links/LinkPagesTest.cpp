@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "framework/CZelObjPropDlg.h"
 #include "framework/eBook.h"
 #include "host/links/FramesetManager.h"
 #include "host/services/HostFiles.h"
@@ -408,6 +409,43 @@ TEST(LinkSheet, TheAddressListsWaitUntilReadThenReadThePageAsItIsThen) {
     });
     EXPECT_TRUE(unread);
     EXPECT_EQ(page.byId(L"x")->getAttribute(L"HREF"), L"https://typed.jp/");
+}
+
+// A line sheet keeps each row's control states while the user visits the
+// others: a list still waiting to be read must come back waiting, with the
+// choice the load made, not be read to save its selection.
+TEST(LinkSheet, SwitchingRowsLeavesTheAddressListUnreadAndItsChoiceAsLoaded) {
+    HostPage page(pageWith("<p id=p><a href=\"a.html\">a</a> <a href=\"B.html\">b</a> <a id=x href=\"b.html\">x</a></p>"));
+    auto book = page.shop.openBodyLineBook(HostPage::rangeOf(page.byId(L"x")), nullptr);
+    ASSERT_NE(book, nullptr);
+    bool pendingAfterSwitch = false;
+    CString shown;
+    std::vector<CString> offered;
+    int selected = -2;
+    page.runWith(*book, [&](CDialog& d) {
+        auto* sheet = dynamic_cast<CZelObjPropDlg*>(&d);
+        ASSERT_NE(sheet, nullptr);
+        ASSERT_GE(sheet->rows().size(), 2u);
+        for (int i = 0; i < sheet->GetPageCount(); ++i)
+            if (static_cast<int>(sheet->GetPage(i)->templateId()) == LinkPage::kUrlPage)
+                ASSERT_EQ(zel::user::selectTab(*sheet, i), "");
+        ASSERT_EQ(zel::user::switchRow(*sheet, 1), "");
+        ASSERT_EQ(zel::user::switchRow(*sheet, 0), "");
+        auto* combo = dynamic_cast<CComboBox*>(zel::user::findControl(d, IDC_LINK_URL));
+        ASSERT_NE(combo, nullptr);
+        pendingAfterSwitch = combo->items().isPending();
+        shown = combo->windowText();
+        offered = zel::user::itemTexts(*combo);
+        selected = combo->GetCurSel();
+        zel::user::pressButton(d, IDCANCEL);
+    });
+    EXPECT_TRUE(pendingAfterSwitch);
+    EXPECT_EQ(shown, L"b.html");
+    ASSERT_GE(selected, 0);
+    ASSERT_LT(selected, static_cast<int>(offered.size()));
+    // The list holds each address once whatever its case: the link's own
+    // comes out as the page spelled it first.
+    EXPECT_EQ(offered[selected], L"B.html");
 }
 
 TEST(LinkSheet, TheLabelListWaitsUntilReadWithItsSelectionAndButtonsAsIfRead) {
