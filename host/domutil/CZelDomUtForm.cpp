@@ -36,12 +36,30 @@ private:
     std::unordered_set<std::wstring> seen_;
 };
 
-// The page's link addresses, kept for one version of one page: every link
-// dialog offers them, and gathering them costs a walk of the whole page.
-struct KeptHrefs {
+// Values gathered over the whole page (its link addresses, its forms'
+// encodings), kept for one version of one page: every dialog of the kind
+// offers them, and gathering them reads every element that has one.
+struct KeptValues {
     std::uint64_t version = 0;
     std::vector<std::wstring> all;
 };
+
+/// The values of the page as it is: kept's when they are of this version,
+/// else gathered, and kept unless version is 0 (a page without versions,
+/// or a question about part of it), in which case unkept holds them.
+template <class Gather>
+const std::vector<std::wstring>& keptOrGathered(KeptValues& kept, std::uint64_t version,
+                                                std::vector<std::wstring>& unkept, Gather gather) {
+    if (version != 0 && kept.version == version)
+        return kept.all;
+    std::vector<std::wstring> all = gather();
+    if (version == 0) {
+        unkept = std::move(all);
+        return unkept;
+    }
+    kept = {version, std::move(all)};
+    return kept.all;
+}
 
 bool isRadio(const Element* el) {
     return el && el->getElementID() == ElementKind::INPUT && iequals(el->getAttribute(L"TYPE"), L"radio");
@@ -52,12 +70,20 @@ bool isRadio(const Element* el) {
 int CZelDomUtForm::getEncType(std::vector<std::wstring>& list, bool unique, Node* root) const {
     auto before = list.size();
     ValueAdder adder(list, unique);
-    // The page's forms come from the kept scan of the page.
-    std::vector<Element*> forms;
-    DomUtBase(doc_).getElementByTagId(forms, ElementKind::FORM, false, root);
-    for (Element* e : forms)
-        if (e->getAttributeNode(L"ENCTYPE"))
-            adder.add(e->getAttribute(L"ENCTYPE"));
+    static KeptValues kept;
+    std::vector<std::wstring> unkept;
+    auto gather = [&] {
+        // The page's forms as the census lists them after a load, with no walk.
+        std::vector<std::wstring> all;
+        std::vector<Element*> forms;
+        DomUtBase(doc_).getElementByTagId(forms, ElementKind::FORM, false, root);
+        for (Element* e : forms)
+            if (e->getAttributeNode(L"ENCTYPE"))
+                all.push_back(e->getAttribute(L"ENCTYPE"));
+        return all;
+    };
+    for (const std::wstring& type : keptOrGathered(kept, root ? 0 : documentVersion(doc_), unkept, gather))
+        adder.add(type);
     return static_cast<int>(list.size() - before);
 }
 
@@ -115,9 +141,9 @@ bool CZelDomUtForm::checkRadioButton(Element* input, bool checked, const std::ws
 int CZelDomUtForm::getLinkHref(std::vector<std::wstring>& list, bool unique, Node* root) const {
     auto before = list.size();
     ValueAdder adder(list, unique);
-    std::uint64_t version = root ? 0 : documentVersion(doc_);
-    static KeptHrefs kept;
-    if (version == 0 || kept.version != version) {
+    static KeptValues kept;
+    std::vector<std::wstring> unkept;
+    auto gather = [&] {
         // From the kept scan of the page's HREF attributes, read in place.
         std::vector<std::wstring> all;
         std::vector<Element*> withHref;
@@ -125,14 +151,9 @@ int CZelDomUtForm::getLinkHref(std::vector<std::wstring>& list, bool unique, Nod
         for (Element* e : withHref)
             if (e->getElementID() == ElementKind::A || e->getElementID() == ElementKind::AREA)
                 all.push_back(e->getAttribute(L"HREF"));
-        if (version == 0) {
-            for (const std::wstring& href : all)
-                adder.add(href);
-            return static_cast<int>(list.size() - before);
-        }
-        kept = {version, std::move(all)};
-    }
-    for (const std::wstring& href : kept.all)
+        return all;
+    };
+    for (const std::wstring& href : keptOrGathered(kept, root ? 0 : documentVersion(doc_), unkept, gather))
         adder.add(href);
     return static_cast<int>(list.size() - before);
 }

@@ -23,6 +23,15 @@ TEST(CZelDomUtForm, NamesIdsEncodingsAndRadioGroups) {
     list.clear();
     EXPECT_EQ(util.getLinkHref(list, true, nullptr), 2);
 
+    // Both lists are kept for the page as it is: a change is seen at once.
+    page.byId(L"f2")->setAttribute(L"ENCTYPE", L"text/plain");
+    list.clear();
+    EXPECT_EQ(util.getEncType(list, true, nullptr), 2);
+    EXPECT_EQ(list.back(), L"text/plain");
+    page.byId(L"f2")->setAttribute(L"ENCTYPE", L"multipart/form-data");
+    list.clear();
+    EXPECT_EQ(util.getEncType(list, true, nullptr), 1);
+
     Element* r1 = page.byId(L"r1");
     EXPECT_EQ(CZelDomUtForm::getForm(r1), page.byId(L"f1"));
     // The text field shares the group's name; the other radio does not count.
