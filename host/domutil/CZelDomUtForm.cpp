@@ -67,24 +67,40 @@ bool isRadio(const Element* el) {
 
 }  // namespace
 
-int CZelDomUtForm::getEncType(std::vector<std::wstring>& list, bool unique, Node* root) const {
+namespace {
+
+/// The values of attr on the page's FORMs that carry it (those under root
+/// when given), kept for the page's version in kept.
+int formValues(Document* doc, Node* root, const wchar_t* attr, KeptValues& kept, std::vector<std::wstring>& list,
+               bool unique) {
     auto before = list.size();
     ValueAdder adder(list, unique);
-    static KeptValues kept;
     std::vector<std::wstring> unkept;
     auto gather = [&] {
         // The page's forms as the census lists them after a load, with no walk.
         std::vector<std::wstring> all;
         std::vector<Element*> forms;
-        DomUtBase(doc_).getElementByTagId(forms, ElementKind::FORM, false, root);
+        DomUtBase(doc).getElementByTagId(forms, ElementKind::FORM, false, root);
         for (Element* e : forms)
-            if (e->getAttributeNode(L"ENCTYPE"))
-                all.push_back(e->getAttribute(L"ENCTYPE"));
+            if (e->getAttributeNode(attr))
+                all.push_back(e->getAttribute(attr));
         return all;
     };
-    for (const std::wstring& type : keptOrGathered(kept, root ? 0 : documentVersion(doc_), unkept, gather))
-        adder.add(type);
+    for (const std::wstring& value : keptOrGathered(kept, root ? 0 : documentVersion(doc), unkept, gather))
+        adder.add(value);
     return static_cast<int>(list.size() - before);
+}
+
+}  // namespace
+
+int CZelDomUtForm::getEncType(std::vector<std::wstring>& list, bool unique, Node* root) const {
+    static KeptValues kept;
+    return formValues(doc_, root, L"ENCTYPE", kept, list, unique);
+}
+
+int CZelDomUtForm::getAcceptCharset(std::vector<std::wstring>& list, bool unique, Node* root) const {
+    static KeptValues kept;
+    return formValues(doc_, root, L"ACCEPT-CHARSET", kept, list, unique);
 }
 
 bool CZelDomUtForm::isExistAttr(const Element* element, const std::wstring& name, const std::wstring& value,

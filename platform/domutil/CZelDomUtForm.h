@@ -14,6 +14,8 @@ public:
     /// The ENCTYPE values of the FORMs under root (the document when null),
     /// in document order, each once when unique.
     int getEncType(std::vector<std::wstring>& list, bool unique, Node* root) const;
+    /// The same for their ACCEPT-CHARSET values.
+    int getAcceptCharset(std::vector<std::wstring>& list, bool unique, Node* root) const;
     /// Whether another element than element (under form when given, else in
     /// the document) carries the attribute with this value. Radio buttons
     /// of one group share their NAME: for a radio button, other radio

@@ -31,6 +31,11 @@ TEST(CZelDomUtForm, NamesIdsEncodingsAndRadioGroups) {
     page.byId(L"f2")->setAttribute(L"ENCTYPE", L"multipart/form-data");
     list.clear();
     EXPECT_EQ(util.getEncType(list, true, nullptr), 1);
+    list.clear();
+    EXPECT_EQ(util.getAcceptCharset(list, true, nullptr), 0);
+    page.byId(L"f1")->setAttribute(L"ACCEPT-CHARSET", L"Shift_JIS");
+    EXPECT_EQ(util.getAcceptCharset(list, true, nullptr), 1);
+    EXPECT_EQ(list, std::vector<std::wstring>{L"Shift_JIS"});
 
     Element* r1 = page.byId(L"r1");
     EXPECT_EQ(CZelDomUtForm::getForm(r1), page.byId(L"f1"));

@@ -3,9 +3,7 @@
 #include "pages/html/forms/FormChecks.h"
 #include "pages/html/forms/FormPages.h"
 #include "platform/dom/Element.h"
-#include "platform/dom/ElementKind.h"
 #include "platform/domutil/CZelDomUtForm.h"
-#include "platform/domutil/DomUtBase.h"
 #include "platform/domutil/DomUtBaseCore.h"
 #include "platform/domutil/ValidId.h"
 #include "resources/ids/forms.h"
@@ -92,10 +90,10 @@ BOOL CZelObjPropPageForm::initPage() {
             enctype->AddString(CString(value), 1, 1);
     }
     if (charset) {
-        std::vector<Element*> forms;
-        DomUtBase(doc).getElementByTagId(forms, ElementKind::FORM, false, nullptr);
-        for (Element* form : forms)
-            charset->AddString(CString(form->getAttribute(L"ACCEPT-CHARSET").c_str()), 1, 1);
+        std::vector<std::wstring> used;
+        CZelDomUtForm(doc).getAcceptCharset(used, true, nullptr);
+        for (const std::wstring& value : used)
+            charset->AddString(CString(value.c_str()), 1, 1);
         for (const wchar_t* value : kCharsets)
             charset->AddString(CString(value), 1, 1);
     }
