@@ -9,9 +9,8 @@
 
 #include <cwchar>
 #include <cwctype>
-#include <dlfcn.h>
-#include <type_traits>
 
+#include "host/services/SystemLibrary.h"
 #include "toolkit/CString.h"
 
 namespace host::links {
@@ -34,17 +33,10 @@ struct Crypto {
 /// The loaded library, or null when it is not on the system.
 const Crypto* cryptoLibrary() {
     static const Crypto* loaded = []() -> const Crypto* {
-        // Kept loaded for the rest of the process.
-        void* lib = ::dlopen("libcrypto.so.3", RTLD_NOW | RTLD_LOCAL);
-        if (!lib)
-            return nullptr;
+        static const SystemLibrary lib("libcrypto.so.3");
         static Crypto c;
-        auto find = [&](auto& fn, const char* name) {
-            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(::dlsym(lib, name));
-            return fn != nullptr;
-        };
-        bool all = find(c.pbkdf2, "PKCS5_PBKDF2_HMAC") && find(c.sha256, "EVP_sha256") &&
-                   find(c.randomBytes, "RAND_bytes") && find(c.compare, "CRYPTO_memcmp");
+        bool all = lib.find(c.pbkdf2, "PKCS5_PBKDF2_HMAC") && lib.find(c.sha256, "EVP_sha256") &&
+                   lib.find(c.randomBytes, "RAND_bytes") && lib.find(c.compare, "CRYPTO_memcmp");
         return all ? &c : nullptr;
     }();
     return loaded;

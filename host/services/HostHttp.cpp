@@ -3,13 +3,12 @@
 #include <curl/curl.h>
 
 #include <cstdlib>
-#include <dlfcn.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
-#include <type_traits>
 
+#include "host/services/SystemLibrary.h"
 #include "toolkit/CString.h"
 
 namespace host {
@@ -40,21 +39,15 @@ struct Curl {
 /// The loaded library, or null when it is not on the system.
 const Curl* curlLibrary() {
     static const Curl* loaded = [] () -> const Curl* {
-        // Kept loaded for the rest of the process.
-        void* lib = ::dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
-        if (!lib)
-            return nullptr;
+        static const SystemLibrary lib("libcurl.so.4");
         static Curl c;
-        auto find = [&](auto& fn, const char* name) {
-            fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(::dlsym(lib, name));
-            return fn != nullptr;
-        };
-        bool all = find(c.global_init, "curl_global_init") && find(c.easy_init, "curl_easy_init") &&
-                   find(c.easy_cleanup, "curl_easy_cleanup") && find(c.easy_setopt, "curl_easy_setopt") &&
-                   find(c.easy_perform, "curl_easy_perform") && find(c.easy_strerror, "curl_easy_strerror") &&
-                   find(c.easy_getinfo, "curl_easy_getinfo") && find(c.url, "curl_url") &&
-                   find(c.url_cleanup, "curl_url_cleanup") && find(c.url_set, "curl_url_set") &&
-                   find(c.url_get, "curl_url_get") && find(c.free, "curl_free");
+        bool all = lib.find(c.global_init, "curl_global_init") && lib.find(c.easy_init, "curl_easy_init") &&
+                   lib.find(c.easy_cleanup, "curl_easy_cleanup") && lib.find(c.easy_setopt, "curl_easy_setopt") &&
+                   lib.find(c.easy_perform, "curl_easy_perform") &&
+                   lib.find(c.easy_strerror, "curl_easy_strerror") &&
+                   lib.find(c.easy_getinfo, "curl_easy_getinfo") && lib.find(c.url, "curl_url") &&
+                   lib.find(c.url_cleanup, "curl_url_cleanup") && lib.find(c.url_set, "curl_url_set") &&
+                   lib.find(c.url_get, "curl_url_get") && lib.find(c.free, "curl_free");
         if (!all)
             return nullptr;
         c.global_init(CURL_GLOBAL_DEFAULT);
