@@ -791,7 +791,12 @@ int run(const std::vector<std::string>& argv) {
     }
     // The host releases the named-URL lists when it is done: what a
     // register button changed is written (again) now, and a failure shows.
-    Zelopp::releaseUrlFiles();
+    // The host's folders are in place again for it: the pages' own went with
+    // their sessions.
+    {
+        ServiceHost places(session.settings);
+        Zelopp::releaseUrlFiles();
+    }
     bool urlWriteFailed = reportUrlFileProblems("edit");
 
     int exit = kExitOk;

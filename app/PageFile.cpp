@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "host/services/HostFiles.h"
+#include "platform/services/SymbolicLinks.h"
 #include "toolkit/CString.h"
 
 namespace zelattr {
@@ -97,25 +98,8 @@ private:
 /// Where a save to path lands: the final target of a symbolic link (the link
 /// stays a link), else path itself.
 bool resolveLinks(const std::string& path, std::string& target, std::string& error) {
-    std::string current = path;
-    for (int hops = 0; hops < 40; ++hops) {
-        struct stat st;
-        if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
-            target = current;
-            return true;
-        }
-        char buffer[PATH_MAX];
-        ssize_t n = ::readlink(current.c_str(), buffer, sizeof buffer);
-        if (n < 0 || n == static_cast<ssize_t>(sizeof buffer)) {
-            if (n >= 0)
-                errno = ENAMETOOLONG;
-            error = reason("write", path);
-            return false;
-        }
-        std::string to(buffer, static_cast<std::size_t>(n));
-        current = to[0] == '/' ? to : directoryOf(current) + "/" + to;
-    }
-    errno = ELOOP;
+    if (resolveSymbolicLinks(path, target))
+        return true;
     error = reason("write", path);
     return false;
 }

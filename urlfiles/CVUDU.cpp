@@ -14,31 +14,6 @@
 
 using namespace Zelopp;
 
-CString decodeUrlEscapes(const CString& url) {
-    const std::wstring& in = url.str();
-    auto hex = [](wchar_t c) {
-        return c >= L'0' && c <= L'9' ? c - L'0' : c >= L'a' && c <= L'f' ? c - L'a' + 10 : c >= L'A' && c <= L'F' ? c - L'A' + 10 : -1;
-    };
-    std::wstring out;
-    std::string bytes;  // a run of escapes, decoded together as UTF-8
-    auto flush = [&] {
-        if (!bytes.empty())
-            out += zel::fromUtf8(bytes);
-        bytes.clear();
-    };
-    for (size_t i = 0; i < in.size(); ++i) {
-        if (in[i] == L'%' && i + 2 < in.size() && hex(in[i + 1]) >= 0 && hex(in[i + 2]) >= 0) {
-            bytes += static_cast<char>(hex(in[i + 1]) * 16 + hex(in[i + 2]));
-            i += 2;
-            continue;
-        }
-        flush();
-        out += in[i];
-    }
-    flush();
-    return CString(out);
-}
-
 CVUDU::CVUDU(eAttr::Ai::LinkPage* link) : CZelPropPage(IDD_LINK_USERURL), link_(link) {}
 
 CVUDU::~CVUDU() {
@@ -65,7 +40,7 @@ BOOL CVUDU::initPage() {
     registered_ = true;
     link_->fillTargetCombo(&target_);
     Element* el = link_->getElement();
-    UserUrlList::selectRowByPrefix(list_, decodeUrlEscapes(CString(eDom::GetAttrValue(el, L"HREF"))));
+    UserUrlList::selectRowByUrl(list_, CString(eDom::GetAttrValue(el, L"HREF")));
     if (CZelObjPropDlg* sheet = getSheet()) {
         sheet->enableIfDefined(&target_, el, L"TARGET");
         sheet->enableCommonButtons(this, el);
@@ -77,7 +52,7 @@ BOOL CVUDU::initPage() {
 BOOL CVUDU::OnSetActive() {
     BOOL shown = CZelPropPage::OnSetActive();
     link_->setActiveLinkPage(IDD_LINK_USERURL);
-    UserUrlList::selectRowByPrefix(list_, link_->getHref());
+    UserUrlList::selectRowByUrl(list_, link_->getHref());
     link_->showTarget(&target_);
     return shown;
 }
@@ -88,8 +63,10 @@ CString CVUDU::selectedText(int column) const {
 }
 
 BOOL CVUDU::OnKillActive() {
+    // The entry of the link's own address, written with other escapes,
+    // leaves the address as the page has it.
     CString url = selectedText(1);
-    if (!url.IsEmpty())
+    if (!url.IsEmpty() && !UserUrlList::sameUrl(url, link_->getHref()))
         link_->setHref(url);
     link_->takeTarget(&target_);
     return CZelPropPage::OnKillActive();
@@ -107,7 +84,9 @@ BOOL CVUDU::OnApply() {
         // No entry chosen (an empty list, say): the link keeps its address
         // rather than losing it to a look at this page.
         if (!url.IsEmpty()) {
-            sheet->setAttr(el, L"HREF", url.str());
+            CString href(eDom::GetAttrValue(el, L"HREF"));
+            if (!UserUrlList::sameUrl(url, href) || !eDom::IsAttrExist(el, L"HREF"))
+                sheet->setAttr(el, L"HREF", url.str());
             if (el->getElementID() == ElementKind::AREA) {
                 sheet->removeAttr(el, L"NOHREF");
                 // A new area takes the entry's name as its text, unless it has one.

@@ -41,7 +41,3 @@ private:
     eAttr::Ai::LinkPage* link_;
     bool registered_ = false;
 };
-
-/// The address as its percent escapes (UTF-8) decode; undecodable escapes
-/// stay as written.
-CString decodeUrlEscapes(const CString& url);

@@ -9,40 +9,86 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "platform/services/CParamEngineer.h"
+#include "platform/services/SymbolicLinks.h"
 #include "resources/ids/urlfiles.h"
 #include "toolkit/CString.h"
 #include "toolkit/MessageBox.h"
+#include "urlfiles/UrlEntryIndex.h"
 
 namespace Zelopp {
 namespace {
 
-/// dir without one trailing separator, then file.
+/// dir without one trailing separator, then file; empty when dir is: a
+/// file is never looked for or written relative to nothing (that would be
+/// the current folder, or the root once file starts with a separator).
 std::string joined(const CString& dir, const char* file) {
     std::string d = dir.toUtf8();
-    if (!d.empty() && (d.back() == '/' || d.back() == '\\'))
+    if (d.empty())
+        return {};
+    if (d.back() == '/' || d.back() == '\\')
         d.pop_back();
     return d + file;
 }
 
+/// Why the symbolic links at path cannot be followed (errno as
+/// resolveSymbolicLinks left it).
+std::string linkFailure(int error) {
+    if (error == ELOOP)
+        return "its symbolic links lead round in a loop (or through more than 40 links)";
+    return std::string("its symbolic link cannot be followed (") + std::strerror(error) + ")";
+}
+
+/// Why path cannot be used when it is a symbolic link that leads nowhere:
+/// a loop, or a file that does not exist. Empty when it leads to something
+/// or is no link at all.
+std::string brokenLink(const std::string& path) {
+    std::string target;
+    if (!resolveSymbolicLinks(path, target))
+        return linkFailure(errno);
+    struct stat st {};
+    if (target != path && ::lstat(target.c_str(), &st) != 0 && errno == ENOENT)
+        return "it is a symbolic link to " + target + ", which does not exist";
+    return {};
+}
+
 enum class ReadResult { Read, Missing, Unreadable };
 
-ReadResult readBytes(const std::string& path, std::string& bytes) {
+/// The bytes of the file at path (through its symbolic links); why says
+/// why it is Unreadable.
+ReadResult readBytes(const std::string& path, std::string& bytes, std::string& why) {
     bytes.clear();
     struct stat st {};
-    if (path.empty() || ::stat(path.c_str(), &st) != 0)
-        return errno == ENOENT || path.empty() ? ReadResult::Missing : ReadResult::Unreadable;
-    if (S_ISDIR(st.st_mode))
+    if (path.empty())
+        return ReadResult::Missing;
+    if (::stat(path.c_str(), &st) != 0) {
+        int error = errno;
+        struct stat link {};
+        if (error == ENOENT && ::lstat(path.c_str(), &link) != 0)
+            return ReadResult::Missing;
+        why = brokenLink(path);
+        if (why.empty())
+            why = std::strerror(error);
         return ReadResult::Unreadable;
+    }
+    if (S_ISDIR(st.st_mode)) {
+        why = std::strerror(EISDIR);
+        return ReadResult::Unreadable;
+    }
     std::ifstream in(path, std::ios::binary);
-    if (!in)
+    if (!in) {
+        why = std::strerror(errno);
         return ReadResult::Unreadable;
+    }
     std::ostringstream text;
     text << in.rdbuf();
-    if (in.bad())
+    if (in.bad()) {
+        why = std::strerror(errno ? errno : EIO);
         return ReadResult::Unreadable;
+    }
     bytes = text.str();
     return ReadResult::Read;
 }
@@ -53,14 +99,14 @@ bool readUrlFile(UrlFileKind kind, std::vector<UrlEntry>& list, std::string* byt
                  bool* exists = nullptr) {
     UrlFiles& f = urlFiles();
     std::string path = urlFilePath(kind, false);
-    std::string bytes;
-    ReadResult r = readBytes(path, bytes);
+    std::string bytes, why;
+    ReadResult r = readBytes(path, bytes, why);
     if (exists)
         *exists = r == ReadResult::Read;
     if (r == ReadResult::Missing)
         return true;
     if (r == ReadResult::Unreadable) {
-        f.problems.push_back({UrlFileProblem::Unreadable, kind, path, 0, std::strerror(errno)});
+        f.problems.push_back({UrlFileProblem::Unreadable, kind, path, 0, why});
         return false;
     }
     size_t before = f.problems.size();
@@ -138,22 +184,20 @@ std::string keepCopy(const std::string& path, const std::string& bytes) {
     return {};
 }
 
-bool contains(const std::vector<UrlEntry>& list, const UrlEntry& e) {
-    return std::any_of(list.begin(), list.end(), [&](const UrlEntry& x) { return entriesEqual(x, e); });
-}
-
 /// What to write when the file now holds disk, was base when we read it,
 /// and we hold ours: our list without what another process removed (unless
 /// we added it), then what another process added.
 std::vector<UrlEntry> merged(const std::vector<UrlEntry>& base, const std::vector<UrlEntry>& disk,
                              const std::vector<UrlEntry>& ours) {
+    UrlEntryIndex inBase(base), onDisk(disk), kept;
     std::vector<UrlEntry> out;
+    out.reserve(ours.size() + disk.size());  // kept refers to its entries
     for (const UrlEntry& e : ours)
-        if (!contains(base, e) || contains(disk, e))
-            out.push_back(e);
+        if (!inBase.contains(e) || onDisk.contains(e))
+            kept.add(out.emplace_back(e));
     for (const UrlEntry& e : disk)
-        if (!contains(base, e) && !contains(out, e))
-            out.push_back(e);
+        if (!inBase.contains(e) && !kept.contains(e))
+            kept.add(out.emplace_back(e));
     return out;
 }
 
@@ -161,53 +205,104 @@ bool sameList(const std::vector<UrlEntry>& a, const std::vector<UrlEntry>& b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), entriesEqual);
 }
 
-/// Writes userUrls; see the header for the rules.
-bool writeUserUrlFile() {
+/// Makes list the user's list in memory; a change shows in the open page.
+void adoptUserUrls(std::vector<UrlEntry> list) {
+    UrlFiles& f = urlFiles();
+    if (sameList(list, f.userUrls))
+        return;
+    f.userUrls = std::move(list);
+    refreshUserUrlPage();
+}
+
+/// A change to the user's list made under the lock, on the list as the file
+/// holds it then (with what this process has not yet saved): true when it
+/// changed the list.
+using ListChange = std::function<bool(std::vector<UrlEntry>&)>;
+
+enum class SyncResult { Written, NothingToWrite, Failed };
+
+/// Under a lock on the folder of the user's file: reads the file again and
+/// takes in what another process wrote since it was last read, applies
+/// change, and writes the list when it changed or holds changes not yet
+/// saved. When the file cannot be written the change is made in memory
+/// only, and the list stays marked changed for the next try.
+SyncResult syncUserUrlFile(const ListChange& change) {
     UrlFiles& f = urlFiles();
     std::string path = urlFilePath(UrlFileKind::User, true);
+    bool ranChange = false, changed = false;
     auto fail = [&](std::string why) {
+        // What the change did to the list on disk is done to ours instead.
+        if (change && (!ranChange || changed) && change(f.userUrls)) {
+            f.userDirty = true;
+            refreshUserUrlPage();
+        }
         f.problems.push_back({UrlFileProblem::WriteFailed, UrlFileKind::User, path, 0, std::move(why)});
-        return false;
+        return SyncResult::Failed;
     };
     if (path.empty())
         return fail("no application-data folder is known");
-    FolderLock lock(folderOf(path));
+    // A link stays a link: the file it leads to is the one replaced, and
+    // the lock is on that file's folder, where the replacing happens.
+    std::string target;
+    if (!resolveSymbolicLinks(path, target))
+        return fail(linkFailure(errno));
+    if (std::string why = brokenLink(path); !why.empty())
+        return fail(why + "; nothing is written there");
+    FolderLock lock(folderOf(target));
 
-    std::string diskBytes;
-    ReadResult r = readBytes(path, diskBytes);
+    std::string diskBytes, why;
+    ReadResult r = readBytes(target, diskBytes, why);
     if (r == ReadResult::Unreadable)
-        return fail(std::string("the file there cannot be read (") + std::strerror(errno) +
-                    "), so it is not overwritten");
-    std::vector<UrlEntry> result = f.userUrls;
+        return fail("the file there cannot be read (" + why + "), so it is not overwritten");
+    bool diskExists = r == ReadResult::Read;
+    bool changedOnDisk = diskExists != f.userBaseExists || (diskExists && diskBytes != f.userBaseBytes);
+    std::vector<UrlEntry> list = f.userUrls, disk;
     bool damaged = f.userFileDamaged;
-    bool changedOnDisk = (r == ReadResult::Read) != f.userBaseExists || (r == ReadResult::Read && diskBytes != f.userBaseBytes);
-    if (r == ReadResult::Read && changedOnDisk) {
+    if (diskExists && changedOnDisk) {
         // Another process wrote the file since we read it: keep its changes.
-        std::vector<UrlEntry> disk;
         std::vector<UrlFileProblem> diskProblems;
         parseUrlFile(diskBytes, UrlFileKind::User, path, disk, diskProblems);
         damaged = !diskProblems.empty();
-        result = merged(f.userBase, disk, f.userUrls);
+        list = merged(f.userBase, disk, f.userUrls);
     }
-    if (damaged && r == ReadResult::Read) {
+    if (change) {
+        ranChange = true;
+        changed = change(list);
+    }
+    if (!changed && !f.userDirty) {
+        // Nothing of ours to write: what the file holds now is the list.
+        if (diskExists && changedOnDisk && !damaged) {
+            f.userBase = std::move(disk);
+            f.userBaseBytes = std::move(diskBytes);
+            f.userBaseExists = true;
+            adoptUserUrls(std::move(list));
+        }
+        return SyncResult::NothingToWrite;
+    }
+    if (damaged && diskExists) {
         std::string copy = keepCopy(path, diskBytes);
         if (copy.empty())
             return fail("the file there could not be read whole and no copy of it could be kept, so it is not "
                         "overwritten");
         f.problems.push_back({UrlFileProblem::KeptCopy, UrlFileKind::User, path, 0, copy});
     }
-    std::string bytes = formatUrlFileBytes(result);
-    if (std::string why = writeAtomically(path, bytes); !why.empty())
-        return fail(why);
+    std::string bytes = formatUrlFileBytes(list);
+    if (std::string failure = writeAtomically(target, bytes); !failure.empty())
+        return fail(failure);
     f.userFileDamaged = false;
-    f.userBase = result;
-    f.userBaseBytes = bytes;
+    f.userBase = list;
+    f.userBaseBytes = std::move(bytes);
     f.userBaseExists = true;
-    if (!sameList(result, f.userUrls)) {
-        f.userUrls = result;
-        refreshUserUrlPage();
-    }
-    return true;
+    f.userDirty = false;
+    adoptUserUrls(std::move(list));
+    return SyncResult::Written;
+}
+
+/// The entry that registering (name, prefix) would repeat: one of that
+/// name, or for an empty name one without a name and with that prefix.
+bool alreadyRegistered(const std::vector<UrlEntry>& list, const std::wstring& name, const std::wstring& prefix,
+                       UrlEntry& found) {
+    return name.empty() ? findUrlByNameAndPrefix(list, L"", prefix, found) : findUrlByName(list, name, found);
 }
 
 }  // namespace
@@ -224,8 +319,10 @@ std::string urlFilePath(UrlFileKind kind, bool writing) {
     std::string user = joined(params ? params->getAppDataDirectory(writing) : CString(), "/uurl.xml");
     if (writing)
         return user;
+    // Anything in the user's place, a broken link too, is the user's file:
+    // it is read (or reported), not passed over for the installation's.
     struct stat st {};
-    if (::stat(user.c_str(), &st) == 0)
+    if (!user.empty() && ::lstat(user.c_str(), &st) == 0)
         return user;
     return joined(params ? params->getInstallPath() : CString(), "/etc/uurl.xml");
 }
@@ -269,17 +366,28 @@ bool registerUserUrl(const std::wstring& name, const std::wstring& prefix) {
     ensureUrlFilesLoaded();
     UrlFiles& f = urlFiles();
     UrlEntry found;
-    bool exists = name.empty() ? findUrlByNameAndPrefix(f.userUrls, L"", prefix, found)
-                               : findUrlByName(f.userUrls, name, found);
-    if (exists) {
+    bool refused = alreadyRegistered(f.userUrls, name, prefix, found);
+    if (!refused) {
+        // Another process may have registered the name since the list was
+        // read: the check that counts is the one against the file, under
+        // the lock that keeps others out until this entry is written.
+        SyncResult result = syncUserUrlFile([&](std::vector<UrlEntry>& list) {
+            if (alreadyRegistered(list, name, prefix, found)) {
+                refused = true;
+                return false;
+            }
+            list.push_back({name, prefix, {}});
+            return true;
+        });
+        if (result == SyncResult::Failed)
+            reportUrlFileWriteFailure();
+    }
+    if (refused) {
         CString text;
         text.Format(IDS_URL_ALREADY_REGISTERED, found.name, found.prefix);
         zel::afxMessageBox(text, 0, 0);
         return false;
     }
-    addUserUrl({name, prefix, {}});
-    if (!saveUrlFiles())
-        reportUrlFileWriteFailure();
     return true;
 }
 
@@ -287,10 +395,11 @@ void replaceUserUrls(const std::vector<UrlEntry>& entries) {
     ensureUrlFilesLoaded();
     saveUrlFiles();
     UrlFiles& f = urlFiles();
-    bool differ = entries.size() != f.userUrls.size() ||
-                  std::any_of(entries.begin(), entries.end(), [&](const UrlEntry& e) { return !contains(f.userUrls, e); });
-    if (!differ)
-        return;
+    if (entries.size() == f.userUrls.size()) {
+        UrlEntryIndex held(f.userUrls);
+        if (std::all_of(entries.begin(), entries.end(), [&](const UrlEntry& e) { return held.contains(e); }))
+            return;
+    }
     f.userUrls = entries;
     f.userDirty = true;
     refreshUserUrlPage();
@@ -302,10 +411,7 @@ bool saveUrlFiles() {
         return true;
     // A failed write leaves the list marked changed: releasing the lists
     // or the next change tries again rather than dropping the user's entries.
-    if (!writeUserUrlFile())
-        return false;
-    f.userDirty = false;
-    return true;
+    return syncUserUrlFile({}) == SyncResult::Written;
 }
 
 bool releaseUrlFiles() {

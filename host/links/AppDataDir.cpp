@@ -35,6 +35,10 @@ fs::path applicationDataDirectory() {
 }
 
 bool writeFileAtomically(const fs::path& path, const std::string& bytes) {
+    // A name without its folder is a folder that was not known: the file
+    // would land wherever the process happens to run.
+    if (path.filename().empty() || path.parent_path().empty())
+        return false;
     std::error_code ec;
     fs::create_directories(path.parent_path(), ec);
     std::random_device random;

@@ -17,7 +17,8 @@ void setApplicationDataDirectory(const std::filesystem::path& dir);
 
 /// Writes bytes to path through a temporary file in the same folder that
 /// then takes its name, creating the folder when needed: the old file stays
-/// whole when writing fails. False when it cannot be written.
+/// whole when writing fails. False when it cannot be written, and for a
+/// path without a folder.
 bool writeFileAtomically(const std::filesystem::path& path, const std::string& bytes);
 
 }  // namespace host

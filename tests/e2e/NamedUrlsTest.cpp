@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <thread>
 
 #include "tests/support/ZelattrRun.h"
@@ -15,6 +17,29 @@ namespace fs = std::filesystem;
 using zeltest::readAll;
 
 namespace {
+
+/// The names in a folder.
+std::vector<std::string> listing(const fs::path& dir) {
+    std::vector<std::string> out;
+    for (const auto& e : fs::directory_iterator(dir))
+        out.push_back(e.path().filename().string());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+/// A user file of entries, as zelattr writes it.
+std::string userFile(const std::string& body) {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<norvi-corvane-page-editor-user-defined-url-file "
+           "version=\"1.0\">\r\n" +
+           body + "</norvi-corvane-page-editor-user-defined-url-file>\r\n";
+}
+
+size_t occurrences(const std::string& text, const std::string& what) {
+    size_t n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++n;
+    return n;
+}
 
 class NamedUrls : public ::testing::Test {
 protected:
@@ -131,6 +156,130 @@ TEST_F(NamedUrls, TwoWritersAtOnceLoseNothing) {
     std::string file = readAll(data / "uurl.xml");
     for (int i = 0; i < kWriters; ++i)
         EXPECT_NE(file.find("name=\"w" + std::to_string(i) + "\""), std::string::npos) << file;
+}
+
+TEST_F(NamedUrls, AFailedSaveWritesNothingOutsideTheUserDataFolder) {
+    // The register fails; the release at the end tries again. Neither may
+    // land anywhere else: not in the root, the current folder or HOME.
+    fs::path home = dir / "home", cwd = dir / "cwd";
+    struct Case {
+        const char* what;
+        bool userData;  ///< --user-data names a folder that cannot be written
+        const char* says;
+    };
+    const Case cases[] = {
+        {"an unwritable user data folder", true, "could not be written"},
+        {"no user data folder at all", false, "no application-data folder is known"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::create_directories(home);
+        fs::create_directories(cwd);
+        bool rootBefore = fs::exists("/uurl.xml");
+        std::vector<std::string> args{"edit",    page.string(), "--select",          "#x", "--set", "IDC_LINK_REG_NAME=n",
+                                      "--click", "IDC_LINK_REGISTER", "--cancel"};
+        std::vector<std::string> env{"-C", cwd.string(), "-u", "XDG_DATA_HOME", "-u", "ZELATTR_USER_DATA"};
+        if (c.userData) {
+            fs::create_directories(data);
+            ::chmod(data.c_str(), 0555);
+            // Who writes into read-only folders (root) is given a folder no one can make.
+            fs::path unwritable = ::access(data.c_str(), W_OK) == 0 ? fs::path("/proc/zelattr-no-such-folder/data") : data;
+            args.insert(args.begin() + 1, {"--user-data", unwritable.string()});
+            env.push_back("HOME=" + home.string());
+        } else {
+            env.insert(env.end(), {"-u", "HOME"});
+        }
+        auto r = zeltest::runZelattr(args, dir, env);
+        EXPECT_EQ(r.exit, 1);
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+        EXPECT_EQ(fs::exists("/uurl.xml"), rootBefore);
+        EXPECT_TRUE(listing(cwd).empty());
+        EXPECT_TRUE(listing(home).empty());
+        EXPECT_FALSE(fs::exists(dir / "uurl.xml"));
+        ::chmod(data.c_str(), 0755);
+        fs::remove_all(data);
+    }
+}
+
+TEST_F(NamedUrls, ParallelRegistrationsOfOneNameKeepOne) {
+    // Each process registers the name for its own link's address.
+    constexpr int kWriters = 12;
+    std::vector<std::thread> writers;
+    std::atomic<int> refused{0};
+    std::vector<int> exits(kWriters, -1);
+    for (int i = 0; i < kWriters; ++i) {
+        fs::path scratch = dir / ("w" + std::to_string(i));
+        fs::create_directories(scratch);
+        std::ofstream(scratch / "p.html") << "<p><a id=\"x\" href=\"u" << i << ".html\">リンク</a></p>\n";
+    }
+    for (int i = 0; i < kWriters; ++i)
+        writers.emplace_back([&, i] {
+            fs::path scratch = dir / ("w" + std::to_string(i));
+            auto r = zeltest::runZelattr({"edit", (scratch / "p.html").string(), "--user-data", data.string(), "--select",
+                                          "#x", "--set", "IDC_LINK_REG_NAME=共有", "--click", "IDC_LINK_REGISTER",
+                                          "--trace", "--cancel"},
+                                         scratch);
+            exits[i] = r.exit;
+            if (r.err.find("はすでに登録されています") != std::string::npos)
+                ++refused;
+        });
+    for (std::thread& t : writers)
+        t.join();
+    for (int i = 0; i < kWriters; ++i)
+        EXPECT_NE(exits[i], -1) << i;
+    std::string file = readAll(data / "uurl.xml");
+    EXPECT_EQ(occurrences(file, "name=\"共有\""), 1u) << file;
+    EXPECT_EQ(refused.load(), kWriters - 1);
+}
+
+TEST_F(NamedUrls, AUserFileThatIsALinkStaysALink) {
+    fs::create_directories(data);
+    fs::create_directories(dir / "lists");
+    std::ofstream(dir / "lists" / "mine.xml", std::ios::binary) << userFile("<url name=\"a\" prefix=\"a.html\" />\r\n");
+    fs::create_symlink("../lists/mine.xml", data / "uurl.xml");
+    ASSERT_EQ(registerLink(page, "#x", "b").exit, 0) << err();
+    EXPECT_TRUE(fs::is_symlink(data / "uurl.xml"));
+    EXPECT_EQ(readAll(dir / "lists" / "mine.xml"),
+              userFile("<url name=\"a\" prefix=\"a.html\" />\r\n<url name=\"b\" prefix=\"news/today.html\" />\r\n"));
+
+    struct Case {
+        const char* what;
+        fs::path to;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"dangling", dir / "gone" / "list.xml", "which does not exist"},
+        {"a loop", "uurl.xml", "loop"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(data / "uurl.xml");
+        fs::create_symlink(c.to, data / "uurl.xml");
+        auto r = registerLink(page, "#x", "c");
+        EXPECT_EQ(r.exit, 1);
+        EXPECT_NE(err().find(c.says), std::string::npos) << err();
+        EXPECT_TRUE(fs::is_symlink(data / "uurl.xml"));
+        EXPECT_FALSE(fs::exists(dir / "gone"));
+        EXPECT_EQ(listing(data), std::vector<std::string>{"uurl.xml"});
+    }
+}
+
+TEST_F(NamedUrls, AnEscapedLinkShowsItsEntryAndOkKeepsThePage) {
+    fs::create_directories(data);
+    std::ofstream(data / "uurl.xml", std::ios::binary)
+        << userFile("<url name=\"x\" prefix=\"x.html\" />\r\n<url name=\"空白\" prefix=\"a b.html\" />\r\n");
+    std::string source = "<html><body><p><a id=\"s\" href=\"a%20b.html\">空白</a></p></body></html>\n";
+    std::ofstream(page, std::ios::binary) << source;
+    auto r = run({"show", page.string(), "--select", "#s", "--tab", "登録 URL"});
+    ASSERT_EQ(r.exit, 0) << err();
+    EXPECT_NE(r.out.find("rows=2 sel=[1]"), std::string::npos) << r.out;
+    r = run({"edit", page.string(), "--select", "#s", "--tab", "登録 URL", "--ok"});
+    EXPECT_EQ(r.exit, 0) << err();
+    EXPECT_EQ(readAll(page), source);
+    // Choosing another entry still takes it.
+    r = run({"edit", page.string(), "--select", "#s", "--tab", "登録 URL", "--choose", "IDC_USERURL_LIST=x", "--ok"});
+    EXPECT_EQ(r.exit, 0) << err();
+    EXPECT_EQ(readAll(page), "<html><body><p><a id=\"s\" href=\"x.html\">空白</a></p></body></html>\n");
 }
 
 TEST_F(NamedUrls, TheOtherServiceCommands) {

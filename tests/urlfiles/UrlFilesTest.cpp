@@ -7,7 +7,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
+#include <optional>
+
 #include "host/links/AppDataDir.h"
+#include "platform/services/CParamEngineer.h"
 #include "host/services/ContentServices.h"
 #include "tests/support/ZelattrRun.h"
 #include "toolkit/ModalDriver.h"
@@ -30,6 +34,38 @@ std::string userFile(const std::string& body) {
            "version=\"1.0\">\r\n" +
            body + "</norvi-corvane-page-editor-user-defined-url-file>\r\n";
 }
+
+/// What is at path: whether something is, its size and time (to tell a
+/// file written meanwhile from one that was there before).
+struct Stamp {
+    bool exists = false;
+    off_t size = 0;
+    timespec time{};
+    bool operator==(const Stamp& o) const {
+        return exists == o.exists && size == o.size && time.tv_sec == o.time.tv_sec && time.tv_nsec == o.time.tv_nsec;
+    }
+};
+Stamp stampOf(const fs::path& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0)
+        return {};
+    return {true, st.st_size, st.st_mtim};
+}
+
+/// Sets (or with nullopt removes) an environment variable while it lives.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, std::optional<std::string> value) : name_(name) {
+        if (const char* old = std::getenv(name))
+            old_ = old;
+        value ? ::setenv(name, value->c_str(), 1) : ::unsetenv(name);
+    }
+    ~ScopedEnv() { old_ ? ::setenv(name_, old_->c_str(), 1) : ::unsetenv(name_); }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
 
 std::vector<std::wstring> names(const std::vector<UrlEntry>& list) {
     std::vector<std::wstring> out;
@@ -228,6 +264,155 @@ TEST_F(UrlFilesStore, SavingAnUnchangedListFromTheDialogDropsParametersOnlyWhenT
     EXPECT_EQ(readAll(data / "uurl.xml"), userFile("<url name=\"a\" prefix=\"a.html\" />\r\n"));
     replaceUserUrls({{L"a", L"a.html", {}}});
     EXPECT_FALSE(urlFiles().userDirty);
+}
+
+TEST_F(UrlFilesStore, WithoutAKnownFolderNothingIsWrittenAnywhere) {
+    // As after a command's sessions are gone (no host engineer), or for a
+    // host that knows no user folder (no HOME, nothing set).
+    struct Case {
+        const char* what;
+        bool withEngineer;
+    };
+    const Case cases[] = {{"no host engineer", false}, {"a host without a user folder", true}};
+    const fs::path places[] = {"/uurl.xml", fs::current_path() / "uurl.xml", "/etc/uurl.xml", "/etc/purl.xml"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<Stamp> before;
+        for (const fs::path& p : places)
+            before.push_back(stampOf(p));
+        CParamEngineer* engineer = CParamEngineer::getInstance();
+        ScopedEnv noHome("HOME", std::nullopt), noXdg("XDG_DATA_HOME", std::nullopt),
+            noData("ZELATTR_USER_DATA", std::nullopt), noInstall("ZELATTR_DATA_DIR", std::nullopt);
+        host::setApplicationDataDirectory({});
+        if (!c.withEngineer)
+            CParamEngineer::setInstance(nullptr);
+        EXPECT_EQ(urlFilePath(UrlFileKind::User, true), "");
+        if (!c.withEngineer) {
+            EXPECT_EQ(urlFilePath(UrlFileKind::User, false), "");
+            EXPECT_EQ(urlFilePath(UrlFileKind::Predefined, false), "");
+        }
+        EXPECT_TRUE(registerAs(L"n", L"n.html"));  // kept in memory, and the user is told
+        std::vector<UrlFileProblem> problems = takeUrlFileProblems();
+        ASSERT_EQ(problems.size(), 1u);
+        EXPECT_EQ(problems[0].kind, UrlFileProblem::WriteFailed);
+        EXPECT_EQ(problems[0].detail, "no application-data folder is known");
+        EXPECT_TRUE(urlFiles().userDirty);
+        EXPECT_FALSE(releaseUrlFiles());  // the release tries again, and refuses again
+        takeUrlFileProblems();
+        CParamEngineer::setInstance(engineer);
+        host::setApplicationDataDirectory(data);
+        for (size_t i = 0; i < std::size(places); ++i)
+            EXPECT_EQ(stampOf(places[i]), before[i]) << places[i];
+    }
+    EXPECT_FALSE(fs::exists(data / "uurl.xml"));
+}
+
+TEST_F(UrlFilesStore, AUserFileThatIsALinkIsWrittenThroughTheLink) {
+    fs::path elsewhere = dir / "elsewhere";
+    struct Case {
+        const char* what;
+        std::vector<std::pair<fs::path, fs::path>> links;  // link, what it points to
+    };
+    const Case cases[] = {
+        {"absolute", {{data / "uurl.xml", elsewhere / "list.xml"}}},
+        {"relative", {{data / "uurl.xml", "../elsewhere/list.xml"}}},
+        {"a chain", {{data / "uurl.xml", "middle.xml"}, {data / "middle.xml", elsewhere / "list.xml"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(data);
+        fs::remove_all(elsewhere);
+        fs::create_directories(data);
+        writeFile(elsewhere / "list.xml", userFile("<url name=\"a\" prefix=\"a.html\" />\r\n"));
+        for (const auto& [link, to] : c.links)
+            fs::create_symlink(to, link);
+        releaseUrlFiles();
+        EXPECT_TRUE(registerAs(L"b", L"b.html"));
+        EXPECT_TRUE(problemKinds().empty());
+        for (const auto& [link, to] : c.links)
+            EXPECT_TRUE(fs::is_symlink(link)) << link;
+        EXPECT_EQ(readAll(elsewhere / "list.xml"),
+                  userFile("<url name=\"a\" prefix=\"a.html\" />\r\n<url name=\"b\" prefix=\"b.html\" />\r\n"));
+        // No temporary file is left on either side.
+        EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere), fs::directory_iterator()), 1);
+        EXPECT_EQ(std::distance(fs::directory_iterator(data), fs::directory_iterator()),
+                  static_cast<long>(c.links.size()));
+    }
+}
+
+TEST_F(UrlFilesStore, ALinkThatLeadsNowhereIsNamedAndNothingIsWritten) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<fs::path, fs::path>> links;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"dangling", {{data / "uurl.xml", dir / "gone" / "list.xml"}}, "which does not exist"},
+        {"a loop", {{data / "uurl.xml", "other.xml"}, {data / "other.xml", "uurl.xml"}}, "loop"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(data);
+        fs::create_directories(data);
+        for (const auto& [link, to] : c.links)
+            fs::create_symlink(to, link);
+        releaseUrlFiles();
+        ensureUrlFilesLoaded();
+        // Reading says so too, rather than taking the installation's list.
+        std::vector<UrlFileProblem> read = takeUrlFileProblems();
+        ASSERT_EQ(read.size(), 1u);
+        EXPECT_EQ(read[0].kind, UrlFileProblem::Unreadable);
+        EXPECT_NE(read[0].detail.find(c.says), std::string::npos) << read[0].detail;
+
+        EXPECT_TRUE(registerAs(L"b", L"b.html"));
+        std::vector<UrlFileProblem> written = takeUrlFileProblems();
+        ASSERT_EQ(written.size(), 1u);
+        EXPECT_EQ(written[0].kind, UrlFileProblem::WriteFailed);
+        EXPECT_NE(written[0].detail.find(c.says), std::string::npos) << written[0].detail;
+        for (const auto& [link, to] : c.links)
+            EXPECT_TRUE(fs::is_symlink(link)) << link;
+        EXPECT_FALSE(fs::exists(dir / "gone"));
+        EXPECT_EQ(std::distance(fs::directory_iterator(data), fs::directory_iterator()),
+                  static_cast<long>(c.links.size()));
+    }
+}
+
+TEST_F(UrlFilesStore, ARegistrationIsCheckedAgainstTheFileAsItIsWhenWritten) {
+    writeFile(data / "uurl.xml", userFile("<url name=\"a\" prefix=\"a.html\" />\r\n"));
+    ensureUrlFilesLoaded();
+    // Another process registers meanwhile.
+    std::string theirs = userFile("<url name=\"a\" prefix=\"a.html\" />\r\n<url name=\"n\" prefix=\"theirs.html\" />\r\n"
+                                  "<url prefix=\"bare.html\" />\r\n");
+    writeFile(data / "uurl.xml", theirs);
+    struct Case {
+        std::wstring name, url;
+    };
+    const Case cases[] = {{L"n", L"mine.html"}, {L"", L"bare.html"}};
+    for (const Case& c : cases) {
+        size_t boxes = user.messageBoxes().size();
+        EXPECT_FALSE(registerAs(c.name, c.url)) << CString(c.name).toUtf8();
+        ASSERT_EQ(user.messageBoxes().size(), boxes + 1);
+        EXPECT_NE(user.messageBoxes().back().text.Find(c.name.empty() ? L"bare.html" : L"theirs.html"), -1);
+    }
+    EXPECT_EQ(readAll(data / "uurl.xml"), theirs);
+    // The list now shows what the file holds.
+    EXPECT_EQ(names(urlFiles().userUrls), (std::vector<std::wstring>{L"a", L"n", L""}));
+    EXPECT_FALSE(urlFiles().userDirty);
+    EXPECT_TRUE(problemKinds().empty());
+}
+
+TEST_F(UrlFilesStore, ListsThatDifferOnlyInOrderAreTheSame) {
+    writeFile(data / "uurl.xml", userFile("<url name=\"a\" prefix=\"a.html\">\r\n  <param name=\"x\" value=\"1\" />\r\n"
+                                          "  <param readonly name=\"y\" value=\"2\" />\r\n</url>\r\n"
+                                          "<url name=\"b\" prefix=\"b.html\" />\r\n"));
+    ensureUrlFilesLoaded();
+    std::vector<UrlEntry> reordered = {urlFiles().userUrls[1], urlFiles().userUrls[0]};
+    std::swap(reordered[1].params[0], reordered[1].params[1]);
+    replaceUserUrls(reordered);
+    EXPECT_FALSE(urlFiles().userDirty);
+    reordered[1].params[0].readonly = false;  // a flag is part of the parameter
+    replaceUserUrls(reordered);
+    EXPECT_TRUE(urlFiles().userDirty);
 }
 
 }  // namespace
