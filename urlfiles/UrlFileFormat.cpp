@@ -33,8 +33,16 @@ std::wstring resolved(const std::wstring& value) {
     } kNamed[] = {{L"amp", L'&'}, {L"lt", L'<'}, {L"gt", L'>'}, {L"quot", L'"'}, {L"apos", L'\''}};
     std::wstring out;
     for (size_t i = 0; i < value.size(); ++i) {
-        size_t semi = value[i] == L'&' ? value.find(L';', i + 1) : std::wstring::npos;
-        if (semi == std::wstring::npos || semi - i > 10) {
+        // A reference is short: its end is looked for nearby only, so that
+        // a value full of ampersands is read in one pass.
+        size_t semi = std::wstring::npos;
+        if (value[i] == L'&')
+            for (size_t j = i + 1; j < value.size() && j <= i + 10; ++j)
+                if (value[j] == L';') {
+                    semi = j;
+                    break;
+                }
+        if (semi == std::wstring::npos) {
             out += value[i];
             continue;
         }

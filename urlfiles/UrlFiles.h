@@ -6,9 +6,10 @@
 //
 // The user's file is written through a temporary file that then takes its
 // name, under a lock, after reading the file again: what another process
-// wrote meanwhile is merged in, not lost. A user file that could not be
-// read whole is copied aside before it is first rewritten. Everything runs
-// on the user-interface thread.
+// wrote meanwhile is merged in, not lost. A user file that is a symbolic
+// link stays one: the file it leads to is replaced. A user file that could
+// not be read whole is copied aside before it is first rewritten.
+// Everything runs on the user-interface thread.
 
 #include <string>
 #include <vector>
@@ -49,7 +50,8 @@ UrlFiles& urlFiles();
 
 /// The path of a file: the install directory's etc/purl.xml, or the user's
 /// uurl.xml in the application-data directory (for reading: the install
-/// directory's etc/uurl.xml when the user has none yet).
+/// directory's etc/uurl.xml when the user has none yet). Empty when the
+/// host names no such folder: then nothing is read, and nothing written.
 std::string urlFilePath(UrlFileKind kind, bool writing);
 
 void ensureUrlFilesLoaded();
@@ -58,7 +60,9 @@ void ensureUrlFilesLoaded();
 bool addUserUrl(const UrlEntry& entry);
 /// Registers (name, prefix) as a user-defined URL and saves the list. A
 /// name already there (or, for an empty name, the same prefix without a
-/// name) is refused with a message naming the existing entry.
+/// name) is refused with a message naming the existing entry; the check
+/// is made again under the lock against the file, so that another process
+/// that registered the name meanwhile is not repeated.
 bool registerUserUrl(const std::wstring& name, const std::wstring& prefix);
 /// Replaces the user's list by entries when they differ.
 void replaceUserUrls(const std::vector<UrlEntry>& entries);

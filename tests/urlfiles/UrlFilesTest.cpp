@@ -163,11 +163,12 @@ TEST_F(UrlFilesStore, WhatAnotherProcessWroteMeanwhileIsKept) {
     ensureUrlFilesLoaded();
     // Another process adds c and removes b while this one holds the lists.
     writeFile(data / "uurl.xml", userFile("<url name=\"a\" prefix=\"a.html\" />\r\n<url name=\"c\" prefix=\"c.html\" />\r\n"));
+    // The new entry comes after what was registered before it.
     EXPECT_TRUE(registerAs(L"d", L"d.html"));
-    EXPECT_EQ(names(urlFiles().userUrls), (std::vector<std::wstring>{L"a", L"d", L"c"}));
+    EXPECT_EQ(names(urlFiles().userUrls), (std::vector<std::wstring>{L"a", L"c", L"d"}));
     EXPECT_EQ(readAll(data / "uurl.xml"),
-              userFile("<url name=\"a\" prefix=\"a.html\" />\r\n<url name=\"d\" prefix=\"d.html\" />\r\n"
-                       "<url name=\"c\" prefix=\"c.html\" />\r\n"));
+              userFile("<url name=\"a\" prefix=\"a.html\" />\r\n<url name=\"c\" prefix=\"c.html\" />\r\n"
+                       "<url name=\"d\" prefix=\"d.html\" />\r\n"));
 }
 
 TEST_F(UrlFilesStore, ReplacingTheListMergesToo) {
@@ -352,11 +353,12 @@ TEST_F(UrlFilesStore, ALinkThatLeadsNowhereIsNamedAndNothingIsWritten) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        releaseUrlFiles();
+        takeUrlFileProblems();
         fs::remove_all(data);
         fs::create_directories(data);
         for (const auto& [link, to] : c.links)
             fs::create_symlink(to, link);
-        releaseUrlFiles();
         ensureUrlFilesLoaded();
         // Reading says so too, rather than taking the installation's list.
         std::vector<UrlFileProblem> read = takeUrlFileProblems();
