@@ -267,19 +267,30 @@ TEST_F(NamedUrls, AUserFileThatIsALinkStaysALink) {
 TEST_F(NamedUrls, AnEscapedLinkShowsItsEntryAndOkKeepsThePage) {
     fs::create_directories(data);
     std::ofstream(data / "uurl.xml", std::ios::binary)
-        << userFile("<url name=\"x\" prefix=\"x.html\" />\r\n<url name=\"空白\" prefix=\"a b.html\" />\r\n");
-    std::string source = "<html><body><p><a id=\"s\" href=\"a%20b.html\">空白</a></p></body></html>\n";
+        << userFile("<url name=\"x\" prefix=\"x.html\" />\r\n<url name=\"空白\" prefix=\"a b.html\" />\r\n"
+                    "<url name=\"日本\" prefix=\"%E6%97%A5%E6%9C%AC.html\" />\r\n");
+    std::string source = "<html><body><p><a id=\"s\" href=\"a%20b.html\">空白</a><a id=\"j\" "
+                         "href=\"%E6%97%A5%E6%9C%AC.html\">日本</a></p></body></html>\n";
     std::ofstream(page, std::ios::binary) << source;
-    auto r = run({"show", page.string(), "--select", "#s", "--tab", "登録 URL"});
-    ASSERT_EQ(r.exit, 0) << err();
-    EXPECT_NE(r.out.find("rows=2 sel=[1]"), std::string::npos) << r.out;
-    r = run({"edit", page.string(), "--select", "#s", "--tab", "登録 URL", "--ok"});
+    struct Case {
+        const char* link;
+        const char* selected;
+    };
+    for (const Case& c : {Case{"#s", "rows=3 sel=[1]"}, Case{"#j", "rows=3 sel=[2]"}}) {
+        SCOPED_TRACE(c.link);
+        auto r = run({"show", page.string(), "--select", c.link});
+        ASSERT_EQ(r.exit, 0) << err();
+        EXPECT_NE(r.out.find(std::string("IDC_USERURL_LIST 登録した URL: ") + c.selected), std::string::npos) << r.out;
+        // Looking at the entry of the link's own address changes nothing.
+        r = run({"edit", page.string(), "--select", c.link, "--tab", "登録 URL", "--ok"});
+        EXPECT_EQ(r.exit, 0) << err();
+        EXPECT_EQ(readAll(page), source);
+    }
+    // Choosing another entry takes it.
+    auto r = run({"edit", page.string(), "--select", "#s", "--tab", "登録 URL", "--choose", "IDC_USERURL_LIST=x", "--ok"});
     EXPECT_EQ(r.exit, 0) << err();
-    EXPECT_EQ(readAll(page), source);
-    // Choosing another entry still takes it.
-    r = run({"edit", page.string(), "--select", "#s", "--tab", "登録 URL", "--choose", "IDC_USERURL_LIST=x", "--ok"});
-    EXPECT_EQ(r.exit, 0) << err();
-    EXPECT_EQ(readAll(page), "<html><body><p><a id=\"s\" href=\"x.html\">空白</a></p></body></html>\n");
+    EXPECT_EQ(readAll(page), "<html><body><p><a id=\"s\" href=\"x.html\">空白</a><a id=\"j\" "
+                             "href=\"%E6%97%A5%E6%9C%AC.html\">日本</a></p></body></html>\n");
 }
 
 TEST_F(NamedUrls, TheOtherServiceCommands) {
