@@ -236,6 +236,8 @@ SyncResult syncUserUrlFile(const ListChange& change) {
             f.userDirty = true;
             refreshUserUrlPage();
         }
+        if (!f.userDirty)
+            return SyncResult::NothingToWrite;  // the change made none
         f.problems.push_back({UrlFileProblem::WriteFailed, UrlFileKind::User, path, 0, std::move(why)});
         return SyncResult::Failed;
     };
@@ -364,24 +366,19 @@ bool addUserUrl(const UrlEntry& entry) {
 
 bool registerUserUrl(const std::wstring& name, const std::wstring& prefix) {
     ensureUrlFilesLoaded();
-    UrlFiles& f = urlFiles();
+    // Another process may have registered the name (or removed it) since
+    // the list was read: the check is made against the file, under the
+    // lock that keeps the others out until this entry is written.
     UrlEntry found;
-    bool refused = alreadyRegistered(f.userUrls, name, prefix, found);
-    if (!refused) {
-        // Another process may have registered the name since the list was
-        // read: the check that counts is the one against the file, under
-        // the lock that keeps others out until this entry is written.
-        SyncResult result = syncUserUrlFile([&](std::vector<UrlEntry>& list) {
-            if (alreadyRegistered(list, name, prefix, found)) {
-                refused = true;
-                return false;
-            }
+    bool refused = false;
+    SyncResult result = syncUserUrlFile([&](std::vector<UrlEntry>& list) {
+        refused = alreadyRegistered(list, name, prefix, found);
+        if (!refused)
             list.push_back({name, prefix, {}});
-            return true;
-        });
-        if (result == SyncResult::Failed)
-            reportUrlFileWriteFailure();
-    }
+        return !refused;
+    });
+    if (result == SyncResult::Failed)
+        reportUrlFileWriteFailure();
     if (refused) {
         CString text;
         text.Format(IDS_URL_ALREADY_REGISTERED, found.name, found.prefix);
