@@ -27,6 +27,16 @@ std::vector<std::string> listing(const fs::path& dir) {
     return out;
 }
 
+/// What is at path, to tell a file written meanwhile from one that was
+/// there before: whether something is, its size and its time.
+std::string stampOf(const fs::path& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0)
+        return "none";
+    return std::to_string(st.st_size) + "@" + std::to_string(st.st_mtim.tv_sec) + "." +
+           std::to_string(st.st_mtim.tv_nsec);
+}
+
 /// A user file of entries, as zelattr writes it.
 std::string userFile(const std::string& body) {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<norvi-corvane-page-editor-user-defined-url-file "
@@ -175,7 +185,7 @@ TEST_F(NamedUrls, AFailedSaveWritesNothingOutsideTheUserDataFolder) {
         SCOPED_TRACE(c.what);
         fs::create_directories(home);
         fs::create_directories(cwd);
-        bool rootBefore = fs::exists("/uurl.xml");
+        std::string rootBefore = stampOf("/uurl.xml");
         std::vector<std::string> args{"edit",    page.string(), "--select",          "#x", "--set", "IDC_LINK_REG_NAME=n",
                                       "--click", "IDC_LINK_REGISTER", "--cancel"};
         std::vector<std::string> env{"-C", cwd.string(), "-u", "XDG_DATA_HOME", "-u", "ZELATTR_USER_DATA"};
@@ -192,7 +202,7 @@ TEST_F(NamedUrls, AFailedSaveWritesNothingOutsideTheUserDataFolder) {
         auto r = zeltest::runZelattr(args, dir, env);
         EXPECT_EQ(r.exit, 1);
         EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
-        EXPECT_EQ(fs::exists("/uurl.xml"), rootBefore);
+        EXPECT_EQ(stampOf("/uurl.xml"), rootBefore);
         EXPECT_TRUE(listing(cwd).empty());
         EXPECT_TRUE(listing(home).empty());
         EXPECT_FALSE(fs::exists(dir / "uurl.xml"));
